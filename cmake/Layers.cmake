@@ -1,0 +1,10 @@
+# vrombo_library(<target> <folder>): a static library of every source file below the folder but main.cpp.
+function(vrombo_library target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/empty.cpp" CONTENT "")
+        set(sources "${CMAKE_BINARY_DIR}/empty.cpp")
+    endif()
+    add_library(${target} STATIC ${sources})
+endfunction()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds both presets and runs every test.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$ROOT/scripts/common.sh"
+cd "$ROOT"
+
+install_packages all
+find src tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+
+build release vrombo bake
+build sanitize
+ctest --preset sanitize -j "$(nproc)"
