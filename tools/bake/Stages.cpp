@@ -1,0 +1,18 @@
+#include "bake/Stages.h"
+
+#include "CodeStamps.h"
+#include "bake/art/ArtStage.h"
+#include "bake/builtin/BuiltInStage.h"
+#include "bake/data/DataStage.h"
+
+namespace vrombo::bake {
+
+std::vector<Stage> allStages() {
+    return {
+        {"builtin", CODE_STAMP_BUILTIN, planBuiltIn},
+        {"art", CODE_STAMP_ART, planArt},
+        {"data", CODE_STAMP_DATA, planData},
+    };
+}
+
+} // namespace vrombo::bake
