@@ -1,0 +1,93 @@
+#include "game/data/Params.h"
+
+#include "base/Error.h"
+#include "base/Math.h"
+#include "base/Text.h"
+
+#include <cmath>
+
+namespace vrombo {
+
+namespace {
+
+std::optional<double> toNumber(const Value& value) {
+    if (const bool* flag = value.get<bool>())
+        return *flag ? 1 : 0;
+    if (const std::string* text = value.get<std::string>())
+        return parseNumber(*text);
+    const std::optional<double> number = value.number();
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<Vec2> toPoint(const Value& value) {
+    const std::optional<double> x = toNumber(value["x"]);
+    const std::optional<double> y = toNumber(value["y"]);
+    return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
+}
+
+Error unreadable(std::string_view key, const Value& value, std::string_view expected) {
+    return value.isNull() ? Error("\"{}\" is missing", key) : Error("\"{}\" is not {}", key, expected);
+}
+
+} // namespace
+
+double Params::number(std::string_view key) const {
+    if (const std::optional<double> value = toNumber(object_[key]))
+        return *value;
+    throw unreadable(key, object_[key], "a finite number");
+}
+
+double Params::number(std::string_view key, double fallback) const {
+    return has(key) ? number(key) : fallback;
+}
+
+double Params::positive(std::string_view key) const {
+    const double value = number(key);
+    if (value <= 0)
+        throw Error("\"{}\" must be above 0, not {}", key, value);
+    return value;
+}
+
+int Params::integer(std::string_view key, int fallback) const {
+    if (const std::optional<int> value = Value(number(key, fallback)).integer())
+        return *value;
+    throw Error("\"{}\" is out of range", key);
+}
+
+bool Params::isTrue(std::string_view key) const {
+    return toNumber(object_[key]) == 1.0;
+}
+
+bool Params::isFalse(std::string_view key) const {
+    return toNumber(object_[key]) == 0.0;
+}
+
+double Params::rotation() const {
+    return toRadians(number("rotation", 0));
+}
+
+Vec2 Params::point(std::string_view key) const {
+    if (const std::optional<Vec2> value = toPoint(object_[key]))
+        return *value;
+    throw unreadable(key, object_[key], "a point with a finite x and y");
+}
+
+std::vector<Vec2> Params::points(std::string_view key, std::size_t minCount) const {
+    const auto* list = object_[key].get<Value::Array>();
+    if (!list)
+        throw unreadable(key, object_[key], "a list of points");
+    if (list->size() < minCount)
+        throw Error("\"{}\" needs at least {} points and has {}", key, minCount, list->size());
+
+    std::vector<Vec2> result;
+    result.reserve(list->size());
+    for (const Value& entry : *list) {
+        const std::optional<Vec2> value = toPoint(entry);
+        if (!value)
+            throw Error("point {} of \"{}\" has no finite x and y", result.size(), key);
+        result.push_back(*value);
+    }
+    return result;
+}
+
+} // namespace vrombo
