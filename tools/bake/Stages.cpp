@@ -4,6 +4,7 @@
 #include "bake/art/ArtStage.h"
 #include "bake/builtin/BuiltInStage.h"
 #include "bake/data/DataStage.h"
+#include "bake/levels/LevelStage.h"
 
 namespace vrombo::bake {
 
@@ -12,6 +13,7 @@ std::vector<Stage> allStages() {
         {"builtin", CODE_STAMP_BUILTIN, planBuiltIn},
         {"art", CODE_STAMP_ART, planArt},
         {"data", CODE_STAMP_DATA, planData},
+        {"levels", CODE_STAMP_LEVELS, planLevels},
     };
 }
 
