@@ -12,7 +12,8 @@ struct Resolution {
 
 inline constexpr Resolution RESOLUTIONS[] = {{"hd", 2}, {"sd", 1}};
 
-/// Bakes "art/" to "app/sd/" and "app/hd/": pictures are drawn, ".atlas" folders packed and other files copied.
+/// Bakes "art/" to "app/sd/" and "app/hd/": pictures are drawn, ".atlas" folders packed, skeletons sampled and other
+/// files copied. The rig gives "bike.geom".
 std::vector<Job> planArt(const Path& content);
 
 } // namespace vrombo::bake

@@ -4,6 +4,8 @@
 #include "bake/art/Layout.h"
 #include "bake/art/Packer.h"
 
+#include <algorithm>
+
 namespace vrombo::bake {
 namespace {
 
@@ -18,12 +20,16 @@ Path withExtension(Path target, std::string_view extension) {
 
 } // namespace
 
-void Atlas::add(Picture& picture) {
+void Atlas::add(Picture& picture, double density) {
     for (int frame = 0; frame < picture.frameCount(); ++frame) {
-        Bitmap bitmap = picture.draw(scale_ * picture.density(), frame);
+        Bitmap bitmap = picture.draw(scale_ * density, frame);
         const PixelBox visible = bitmap.visibleBox(CLEAR_MARGIN);
-        frames_.push_back({picture.frameName(frame), picture.density(), std::move(bitmap), visible});
+        frames_.push_back({picture.frameName(frame), density, std::move(bitmap), visible});
     }
+}
+
+bool Atlas::has(std::string_view frameName) const {
+    return std::ranges::count(frames_, frameName, &Frame::name) > 0;
 }
 
 void Atlas::write(JobFiles& files, const Path& target) const {
@@ -58,7 +64,7 @@ void bakeAtlas(JobFiles& files, const Path& folder, const Path& target, double s
     for (const Path& file : files.list(folder)) {
         if (file.extension() == ".svg") {
             Picture picture(files, file);
-            atlas.add(picture);
+            atlas.add(picture, picture.density());
             layout.pivots[picture.name()] = {0 - picture.viewBox().x, 0 - picture.viewBox().y};
         } else if (file.filename() == "layout.txt") {
             layoutFile = file;

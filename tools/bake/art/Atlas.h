@@ -10,8 +10,9 @@ public:
     /// `scale` is the number of texture pixels for each logical pixel.
     explicit Atlas(double scale) : scale_(scale) {}
 
-    /// Adds every frame of `picture`.
-    void add(Picture& picture);
+    /// Adds every frame of `picture`, stored `density` times finer than the scale.
+    void add(Picture& picture, double density);
+    bool has(std::string_view frameName) const;
 
     /// Writes "`target`.png" and "`target`.xml".
     void write(JobFiles& files, const Path& target) const;

@@ -9,6 +9,7 @@
 namespace vrombo::bake {
 namespace {
 
+constexpr std::string_view RIG_FILE = "rig.txt";
 constexpr int DEEPEST_INCLUDE = 32;
 constexpr double MOST_REPEATS = 100'000;
 
@@ -43,8 +44,10 @@ bool isNamed(pugi::xml_node node, std::string_view name) {
 }
 
 bool holdsOnlyConstants(pugi::xml_node root) {
-    return std::all_of(root.begin(), root.end(),
-                       [](pugi::xml_node child) { return isNamed(child, "let") || isNamed(child, "defs"); });
+    return std::all_of(root.begin(), root.end(), [](pugi::xml_node child) {
+        return isNamed(child, "let") || isNamed(child, "defs") ||
+               (isNamed(child, "include") && Path(child.attribute("file").value()).filename() == RIG_FILE);
+    });
 }
 
 } // namespace
@@ -106,12 +109,18 @@ private:
     }
 
     void include(const XmlSource& source, pugi::xml_node node, Variables& variables) {
+        const Path file = source.file().parent_path() / requiredAttribute(node, "file", variables);
+        if (file.filename() == RIG_FILE) {
+            owner_.rig(file).define(variables);
+            return;
+        }
         if (++depth_ > DEEPEST_INCLUDE) {
             throw Error("includes are nested without end");
         }
-        const XmlSource& part = owner_.load(source.file().parent_path() / requiredAttribute(node, "file", variables));
+        const XmlSource& part = owner_.load(file);
         Variables inner(&variables);
         Variables& scope = holdsOnlyConstants(part.root()) ? variables : inner;
+        inner.set("uid", static_cast<double>(++includes_));
         std::vector<std::pair<std::string, Term>> arguments;
         for (const pugi::xml_attribute attribute : node.attributes()) {
             arguments.emplace_back(attribute.name(), attributeTerm(attribute, variables));
@@ -145,6 +154,7 @@ private:
 
     Template& owner_;
     int depth_ = 0;
+    int includes_ = 0;
 };
 
 Template::Template(JobFiles& files, const Path& file) : files_(files), main_(load(file)) {}
@@ -152,6 +162,10 @@ Template::Template(JobFiles& files, const Path& file) : files_(files), main_(loa
 const XmlSource& Template::load(const Path& file) {
     const Path key = file.lexically_normal();
     return sources_.try_emplace(key, files_, key).first->second;
+}
+
+const Rig& Template::rig(const Path& file) {
+    return rigs_.try_emplace(file.lexically_normal(), files_, file).first->second;
 }
 
 std::string Template::expandBody(const Variables& given) {

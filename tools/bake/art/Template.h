@@ -2,6 +2,7 @@
 
 #include "bake/Expression.h"
 #include "bake/XmlSource.h"
+#include "bake/art/Rig.h"
 
 namespace vrombo::bake {
 
@@ -23,9 +24,11 @@ private:
     class Expansion;
 
     const XmlSource& load(const Path& file);
+    const Rig& rig(const Path& file);
 
     JobFiles& files_;
     std::map<Path, XmlSource> sources_;
+    std::map<Path, Rig> rigs_;
     const XmlSource& main_;
 };
 
