@@ -18,7 +18,6 @@
 
 namespace vrombo {
 
-class Renderer;
 class Surface;
 
 enum class ServiceMode {
@@ -101,6 +100,9 @@ public:
     /// Lets a device that is sure to draw move a picture to the GPU now, so that no later frame has to.
     virtual void preload(Surface&) {}
 
+    /// A screenful of `object` alone, with its pose, on black: a pixel to a unit and `origin` at the top-left corner.
+    virtual Bitmap capture(DisplayObject& object, Vec2 origin) = 0;
+
 protected:
     /// Throws if there is a device already.
     explicit Device(DeviceOptions options);
@@ -108,9 +110,9 @@ protected:
     /// A frame up to the drawing, and the rest of it.
     void update(double seconds);
     void endFrame();
-    /// Draws both trees on a target of `targetSize` pixels.
-    void paint(Renderer& renderer, PixelSize targetSize);
-    /// The pixels of such a target that the stage covers.
+    /// Paints both trees as a new frame.
+    void paint(Painter& painter, const Rect& viewport);
+    /// The pixels that the stage covers on a target of this size.
     Rect viewport(PixelSize targetSize) const;
 
     void handleTouch(int id, TouchPhase phase, Vec2 stagePosition);
@@ -120,7 +122,8 @@ protected:
     void handleDeactivate();
     void handleExit();
 
-    /// Frees both trees. A device calls it first thing in its destructor, since their objects may still ask for it.
+    /// Ends the application and frees both trees. A device calls it first thing in its destructor, since their objects
+    /// may still ask for it.
     void shutDown();
 
 private:

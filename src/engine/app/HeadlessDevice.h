@@ -4,6 +4,8 @@
 
 namespace vrombo {
 
+class Screen;
+
 /// A device for tests and tools: the caller moves its time and gives its input, and it runs the same way every time.
 /// Until it is asked to draw it has no GL context, starts no thread and decodes no picture, so it is safe to fork.
 class HeadlessDevice : public Device {
@@ -36,6 +38,7 @@ public:
     /// Draws, and reads the pixels back.
     Bitmap screenshot();
     void saveScreenshot(const std::filesystem::path& png);
+    Bitmap capture(DisplayObject& object, Vec2 origin) override;
     /// Takes the GL context away with all that it holds, as a phone may.
     void loseContext();
 
@@ -46,11 +49,10 @@ public:
     void setKeepAwake(bool keepAwake) override { keptAwake_ = keepAwake; }
 
 private:
-    struct Graphics;
-
     void launchUrl(const std::string& url) override { openedUrls_.push_back(url); }
+    Screen& screen();
 
-    std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<Screen> screen_;
     std::int64_t frames_ = 0;
     std::vector<std::string> openedUrls_;
     bool keptAwake_ = false;

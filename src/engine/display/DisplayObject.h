@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 #include "base/Transform.h"
 #include "engine/display/Touch.h"
+#include "engine/render/BlendMode.h"
 
 #include <functional>
 #include <memory>
@@ -14,13 +15,6 @@ namespace vrombo {
 class Painter;
 class Sprite;
 class Stage;
-
-enum class BlendMode {
-    Auto, ///< as the parent
-    Normal,
-    None, ///< replaces what lies beneath; the cheapest way to draw an opaque picture
-    Add,
-};
 
 /// A node of the display tree. Always made with `std::make_shared` (or `Sprite::add`); its parent owns it.
 ///

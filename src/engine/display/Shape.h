@@ -20,6 +20,7 @@ public:
     void fill(std::span<const Vec2> outline, Color color, double opacity = 1);
     /// The same with a texture, one copy of which has its top-left corner at `origin`.
     void fill(std::span<const Vec2> outline, const TexturePtr& texture, Vec2 origin = {});
+    /// Upright rectangles have crisp edges, so that they meet their neighbours without a seam.
     void fillRect(const Rect& rect, Color color, double opacity = 1);
     void fillRect(const Rect& rect, const TexturePtr& texture, Vec2 origin = {});
 
@@ -43,8 +44,10 @@ protected:
 
 private:
     struct Figure;
+    enum class Kind { Fill, CrispFill, Stroke };
+    struct Paint;
 
-    Figure& addFigure(std::span<const Vec2> points, double thickness);
+    void addFigure(Kind kind, std::span<const Vec2> points, Paint paint);
     std::span<Figure> figures();
     std::span<const Figure> figures() const;
 

@@ -45,6 +45,7 @@ protected:
 
 private:
     void disposeDescendants() final { disposeChildren(); }
+    DisplayObjectPtr detach(DisplayObject& child);
 
     std::vector<DisplayObjectPtr> children_;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "engine/text/Align.h"
 #include "engine/text/Filter.h"
 
 #include <string>
 #include <string_view>
 
 namespace vrombo {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
 
 /// UTF-8 text in a box whose top-left corner is at the origin. Lines break at "\n" and wrap at blanks. The box is what
 /// is measured and touched, but it never clips: text and filters may reach beyond it.

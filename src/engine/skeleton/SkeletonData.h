@@ -46,6 +46,9 @@ struct ArmatureData {
     std::string name;
     std::vector<BoneData> bones; ///< in drawing order, bottom first
     std::vector<AnimationData> animations;
+
+    /// Throws if there is no bone of that name.
+    int boneIndex(std::string_view bone) const;
 };
 
 /// The content of a "skeleton.xml":

@@ -9,6 +9,7 @@
 namespace vrombo {
 
 class Font;
+class GlyphAtlas;
 
 /// The fonts that text fields can name.
 class Fonts {
@@ -24,6 +25,7 @@ public:
     Font* find(std::string_view family) const;
 
 private:
+    std::unique_ptr<GlyphAtlas> atlas_;
     std::vector<std::unique_ptr<Font>> fonts_;
 };
 

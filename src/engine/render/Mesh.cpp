@@ -1,0 +1,25 @@
+#include "engine/render/Mesh.h"
+
+namespace vrombo {
+namespace {
+
+constexpr std::size_t QUADS_PER_CHUNK = 32;
+
+} // namespace
+
+void Mesh::add(const MeshQuad& quad) {
+    if (chunks_.empty() || chunks_.back().count == QUADS_PER_CHUNK)
+        chunks_.push_back({.first = quads_.size()});
+    const std::array corners{quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+    Chunk& chunk = chunks_.back();
+    chunk.bounds = chunk.bounds.united(Rect::around(corners).inflated(1)); // a fringe has no area of its own
+    ++chunk.count;
+    quads_.push_back(quad);
+}
+
+void Mesh::clear() {
+    quads_.clear();
+    chunks_.clear();
+}
+
+} // namespace vrombo
