@@ -153,7 +153,8 @@ void WindowDevice::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            handleMouse(event.button.x, event.button.y, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended);
+            handleMouse(event.button.x, event.button.y,
+                        event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended);
         break;
     case SDL_MOUSEMOTION: handleMouse(event.motion.x, event.motion.y, TouchPhase::Moved); break;
     case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::Began); break;

@@ -10,7 +10,8 @@ constexpr double ROUNDING = 1e-9; // frames
 
 } // namespace
 
-MovieClip::MovieClip(std::vector<TexturePtr> frames, double fps) : Image(nullptr), frames_(std::move(frames)), fps_(fps) {
+MovieClip::MovieClip(std::vector<TexturePtr> frames, double fps)
+    : Image(nullptr), frames_(std::move(frames)), fps_(fps) {
     if (frames_.empty())
         throw Error("a frame animation needs at least one frame");
     show(0);

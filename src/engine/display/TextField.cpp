@@ -87,7 +87,8 @@ void TextField::draw(Painter& painter) {
         rendering.pixelScale = scale;
         rendering.filtered.reset();
     }
-    if (rendering.layout.glyphs.empty() || !painter.sees(filteredBounds(rendering.layout.bounds.inflated(fontSize_), filters_)))
+    if (rendering.layout.glyphs.empty() ||
+        !painter.sees(filteredBounds(rendering.layout.bounds.inflated(fontSize_), filters_)))
         return;
 
     const Painter::Nested grid(painter, painter.toPixelGrid());

@@ -28,7 +28,8 @@ TexturePtr preloaded(PixelSize size, double scale, std::function<Bitmap()> load)
 } // namespace
 
 Texture::Texture(std::shared_ptr<Surface> surface, double scale)
-    : surface_(std::move(surface)), scale_(scale), size_{surface_->size().width / scale, surface_->size().height / scale},
+    : surface_(std::move(surface)),
+      scale_(scale), size_{surface_->size().width / scale, surface_->size().height / scale},
       content_{0, 0, size_.x, size_.y}, uv_{0, 0, 1, 1} {}
 
 TexturePtr Texture::fromFile(const std::filesystem::path& path, double scale) {

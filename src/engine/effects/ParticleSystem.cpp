@@ -107,8 +107,9 @@ void ParticleSystem::draw(Painter& painter) {
         const double t = particle.age / particle.life;
         const double scale = std::lerp(particle.startSize, particle.finishSize, t) / texture_->width();
         const double turn = std::lerp(particle.startRotation, particle.finishRotation, t);
-        const Painter::Nested pose(painter, Transform::placing(particle.position, turn, {scale, scale}, texture_->size() / 2),
-                                   1, config.additive ? BlendMode::Add : BlendMode::Auto);
+        const Painter::Nested pose(painter,
+                                   Transform::placing(particle.position, turn, {scale, scale}, texture_->size() / 2), 1,
+                                   config.additive ? BlendMode::Add : BlendMode::Auto);
         painter.drawTexture(*texture_, mix(particle.startColor, particle.finishColor, t));
     }
 }

@@ -43,7 +43,8 @@ void RibbonTrail::draw(Painter& painter) {
     const std::size_t last = cuts_.size() - 1;
     // `down` is 0 at the top of the stored pixels and 1 at their bottom, which in a trimmed frame lie inside the band.
     const auto vertex = [&](std::size_t index, double down) {
-        const Vec2 at = lerp(cuts_[index].left, cuts_[index].right, (content.y + down * content.height) / texture_->height());
+        const Vec2 at =
+            lerp(cuts_[index].left, cuts_[index].right, (content.y + down * content.height) / texture_->height());
         const auto along = static_cast<double>(index);
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
                       static_cast<float>(uv.x + uv.width * along / static_cast<double>(last)),

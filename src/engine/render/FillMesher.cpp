@@ -5,7 +5,7 @@
 namespace vrombo {
 namespace {
 
-constexpr double CELL_SIZE = 192;     // px
+constexpr double CELL_SIZE = 192;        // px
 constexpr double MAX_CELLS_A_SIDE = 512; // beyond this the cells grow
 
 /// The part of `outline` on one side of a line: at or above `limit` on `axis` for a `side` of 1, at or below for -1.

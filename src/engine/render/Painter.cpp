@@ -53,8 +53,8 @@ bool Painter::sees(const Rect& area) const {
 Transform Painter::toPixelGrid() const {
     constexpr double TOLERANCE = 0.003; // a stage of whole logical pixels is stretched a little to fill the window
     const Transform& present = state_.transform;
-    const bool unscaled = std::abs(present.a / pixelScale_ - 1) < TOLERANCE &&
-                          std::abs(present.d / pixelScale_ - 1) < TOLERANCE;
+    const bool unscaled =
+        std::abs(present.a / pixelScale_ - 1) < TOLERANCE && std::abs(present.d / pixelScale_ - 1) < TOLERANCE;
     if (isUpright(present) && unscaled)
         return present.inverted() * Transform::translation({std::round(present.tx), std::round(present.ty)});
     return Transform::scaling({1 / pixelScale_, 1 / pixelScale_});
@@ -96,7 +96,9 @@ void Painter::addFringe(const VertexQuad& box) {
     const Vec2 across = (positionOf(box[1]) - positionOf(box[0])).normalized();
     const Vec2 down = (positionOf(box[3]) - positionOf(box[0])).normalized();
     const std::array outward{-across - down, across - down, across + down, down - across};
-    const auto outer = [&](std::size_t i) { return vertexAt(positionOf(box[i]) + outward[i], {box[i].u, box[i].v}, {}); };
+    const auto outer = [&](std::size_t i) {
+        return vertexAt(positionOf(box[i]) + outward[i], {box[i].u, box[i].v}, {});
+    };
     for (std::size_t i = 0; i < box.size(); ++i) {
         const std::size_t next = (i + 1) % box.size();
         add({box[i], box[next], outer(next), outer(i)});

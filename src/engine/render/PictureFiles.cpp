@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 
-
 #include <SDL_image.h>
 
 #include <algorithm>

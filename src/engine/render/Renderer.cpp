@@ -85,8 +85,8 @@ Renderer::Renderer() : plain_(link(PLAIN_SHADER)), textured_(link(TEXTURED_SHADE
 
 Renderer::Program Renderer::link(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
-    for (const GLuint shader :
-         {compile(GL_VERTEX_SHADER, {VERTEX_SHADER}), compile(GL_FRAGMENT_SHADER, {FRAGMENT_PRELUDE, fragmentShader})}) {
+    for (const GLuint shader : {compile(GL_VERTEX_SHADER, {VERTEX_SHADER}),
+                                compile(GL_FRAGMENT_SHADER, {FRAGMENT_PRELUDE, fragmentShader})}) {
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }

@@ -27,8 +27,8 @@ BonePose poseAt(std::span<const BoneKey> keys, double time) {
     const double t = eased(key.ease, (time - key.time) / (next->time - key.time));
     const BonePose& from = key.pose;
     const BonePose& to = next->pose;
-    return {lerp(from.position, to.position, t), std::lerp(from.rotation, to.rotation, t), lerp(from.scale, to.scale, t),
-            std::lerp(from.alpha, to.alpha, t)};
+    return {lerp(from.position, to.position, t), std::lerp(from.rotation, to.rotation, t),
+            lerp(from.scale, to.scale, t), std::lerp(from.alpha, to.alpha, t)};
 }
 
 } // namespace
@@ -100,7 +100,8 @@ std::optional<Rect> Armature::measure(const Transform& space) const {
     Rect all;
     for (std::size_t i = 0; i < bones_.size(); ++i)
         if (const TexturePtr& picture = bones_[i].picture)
-            all = all.united((space * placePicture(i).transform).apply(Rect{0, 0, picture->width(), picture->height()}));
+            all =
+                all.united((space * placePicture(i).transform).apply(Rect{0, 0, picture->width(), picture->height()}));
     return all.empty() ? std::nullopt : std::optional(all);
 }
 

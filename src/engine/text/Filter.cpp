@@ -54,12 +54,15 @@ void applyFilter(Bitmap& bitmap, const Filter& filter, double scale) {
     const bool inner = filter.side == FilterSide::Inner;
     for (std::size_t i = 0; i < mask.values.size(); ++i) {
         Pixel& pixel = bitmap.pixels()[i];
-        const double amount = std::min(1.0, (inner ? 1 - mask.values[i] : mask.values[i]) * filter.strength) * filter.alpha;
+        const double amount =
+            std::min(1.0, (inner ? 1 - mask.values[i] : mask.values[i]) * filter.strength) * filter.alpha;
         if (amount <= 0 || pixel.a == (inner ? 0 : 255))
             continue;
         if (inner) {
             const Pixel ink = Pixel::of(filter.color, pixel.a / 255.0);
-            const auto mix = [amount](int from, int to) { return static_cast<std::uint8_t>(from + (to - from) * amount + 0.5); };
+            const auto mix = [amount](int from, int to) {
+                return static_cast<std::uint8_t>(from + (to - from) * amount + 0.5);
+            };
             pixel = {mix(pixel.r, ink.r), mix(pixel.g, ink.g), mix(pixel.b, ink.b), pixel.a};
         } else {
             pixel = over(pixel, Pixel::of(filter.color, amount));

@@ -22,9 +22,10 @@ void stamp(Bitmap& canvas, const GlyphBitmap& glyph, int left, int top, Color co
 
 } // namespace
 
-TextPicture paintText(Font& font, const TextLayout& layout, double fontSize, Color color, std::span<const Filter> filters,
-                      double scale) {
-    const bool hard = std::ranges::any_of(filters, [](const Filter& filter) { return filter.strength > HARD_STRENGTH; });
+TextPicture paintText(Font& font, const TextLayout& layout, double fontSize, Color color,
+                      std::span<const Filter> filters, double scale) {
+    const bool hard =
+        std::ranges::any_of(filters, [](const Filter& filter) { return filter.strength > HARD_STRENGTH; });
     const int samples = hard ? 2 : 1;
     const double fine = scale * samples;
 
@@ -37,7 +38,8 @@ TextPicture paintText(Font& font, const TextLayout& layout, double fontSize, Col
             continue;
         glyph.left += static_cast<int>(x);
         glyph.top += static_cast<int>(std::lround(pen.y * scale)) * samples;
-        ink = ink.united({glyph.left / fine, glyph.top / fine, glyph.bitmap.width() / fine, glyph.bitmap.height() / fine});
+        ink = ink.united(
+            {glyph.left / fine, glyph.top / fine, glyph.bitmap.width() / fine, glyph.bitmap.height() / fine});
         glyphs.push_back(std::move(glyph));
     }
 

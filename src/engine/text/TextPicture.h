@@ -13,7 +13,7 @@ struct TextPicture {
 };
 
 /// Renders laid-out text with its filters, at `scale` pixels per logical pixel.
-TextPicture paintText(Font& font, const TextLayout& layout, double fontSize, Color color, std::span<const Filter> filters,
-                      double scale);
+TextPicture paintText(Font& font, const TextLayout& layout, double fontSize, Color color,
+                      std::span<const Filter> filters, double scale);
 
 } // namespace vrombo
