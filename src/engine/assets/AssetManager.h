@@ -21,7 +21,7 @@ std::string assetName(std::string_view path);
 ///     .xml .pex     an XML document
 ///     .geom .json   a JSON object
 ///     .mp3          a sound
-///     any other     a byte array
+///     any other     a byte array; from the web, a texture
 ///
 /// A lookup that finds nothing gives null. Textures, atlases and sounds stay valid for whoever holds them.
 class AssetManager {
@@ -47,9 +47,9 @@ public:
     /// "path: reason" for each file that failed in the load that ended last.
     const std::vector<std::string>& failures() const { return failures_; }
 
-    std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    TexturePtr getTexture(std::string_view name) const;
     /// The textures and atlas frames whose names begin with `prefix`, in name order.
-    std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix = "") const;
+    std::vector<TexturePtr> getTextures(std::string_view prefix = "") const;
     std::vector<std::string> getTextureNames(std::string_view prefix = "") const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     const XmlElement* getXml(std::string_view name) const;
@@ -72,8 +72,9 @@ private:
     template <class Asset>
     using Table = std::map<std::string, Asset, std::less<>>;
 
-    /// Throws an Error when the bytes are not what the path promises.
-    void add(std::string_view path, ByteView bytes);
+    // Each throws an Error when the content is not what the path promises.
+    void addFile(const std::filesystem::path& file);
+    void add(const std::string& path, ByteView bytes);
     void makeAtlas(const std::string& name);
     TextureTable texturesBeginning(std::string_view prefix) const;
 

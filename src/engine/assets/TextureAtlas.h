@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Xml.h"
+#include "engine/display/Texture.h"
 
 #include <map>
 #include <memory>
@@ -9,24 +10,22 @@
 
 namespace vrombo {
 
-class Texture;
-
-using TextureTable = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+using TextureTable = std::map<std::string, TexturePtr, std::less<>>;
 
 /// Named frames on one sheet.
 class TextureAtlas {
 public:
     /// Throws an Error when a "SubTexture" of `xml` is incomplete or lies outside the sheet.
-    TextureAtlas(std::shared_ptr<Texture> sheet, const XmlElement& xml);
+    TextureAtlas(TexturePtr sheet, const XmlElement& xml);
 
     /// Null when there is no such frame.
-    std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    TexturePtr getTexture(std::string_view name) const;
 
-    const std::shared_ptr<Texture>& sheet() const { return sheet_; }
+    const TexturePtr& sheet() const { return sheet_; }
     const TextureTable& frames() const { return frames_; }
 
 private:
-    std::shared_ptr<Texture> sheet_;
+    TexturePtr sheet_;
     TextureTable frames_;
 };
 

@@ -9,9 +9,10 @@
 
 namespace vrombo {
 
-Audio::Audio(bool useSpeaker) {
-    if (!useSpeaker)
-        return;
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+void Audio::openSpeaker() {
     try {
         speaker_ = std::make_unique<Speaker>(mixer_);
     } catch (const Error& error) {
@@ -19,7 +20,9 @@ Audio::Audio(bool useSpeaker) {
     }
 }
 
-Audio::~Audio() = default;
+void Audio::closeSpeaker() {
+    speaker_.reset();
+}
 
 void Audio::update(double seconds) {
     if (speaker_) {

@@ -12,9 +12,12 @@ class Speaker;
 /// The mixer and whatever draws on it: the speaker's thread or, without a speaker, the frame clock.
 class Audio {
 public:
-    /// When the speaker cannot be opened the game plays on, silent, with every position and completion as usual.
-    explicit Audio(bool useSpeaker);
+    Audio();
     ~Audio();
+
+    /// When there is none to open the game plays on, silent, with every position and completion as usual.
+    void openSpeaker();
+    void closeSpeaker();
 
     Mixer& mixer() { return mixer_; }
 

@@ -1,17 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace vrombo {
-
-/// Names one animated quantity: a named property of an object, or a plain number by its address.
-struct TweenProperty {
-    const void* holder = nullptr;
-    std::string_view name;
-
-    bool operator==(const TweenProperty&) const = default;
-};
 
 /// One thing that a tween drives. The built-in properties are plug-ins as well; `Tween::with` adds any other.
 class TweenPlugin {
@@ -26,7 +15,7 @@ public:
 
     /// What the plug-in writes outright. A tween that starts later on the same property takes it over, and this
     /// plug-in is killed. One that only adds to a property names none.
-    virtual std::optional<TweenProperty> overwrittenProperty() const { return std::nullopt; }
+    virtual const double* overwrittenProperty() const { return nullptr; }
 };
 
 } // namespace vrombo

@@ -12,7 +12,7 @@ void Tweener::killTweensOf(const Scope& target) {
             tween->kill();
 }
 
-void Tweener::advance(double seconds) {
+void Tweener::advanceTime(double seconds) {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween& tween = *tweens_[i];
         if (!tween.isAlive() || !tween.advance(seconds))

@@ -26,8 +26,9 @@ public:
 
 private:
     void fillBlock(std::span<StereoFrame> block);
-    std::size_t resample(std::span<StereoFrame> block) const;
-    void leadIntoStart(std::span<StereoFrame> block) const;
+    /// Between two source frames; silence beyond the last.
+    StereoFrame frameAt(double position) const;
+    void leadIntoStart(std::span<StereoFrame> tail) const;
 
     SoundPtr sound_;
     std::vector<StereoFrame> frames_; ///< The source, decoded when the first block is asked for.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "base/Xml.h"
+#include "engine/display/Texture.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace vrombo {
-
-class Texture;
 
 /// One of the publisher's promotions of another game.
 struct HouseAdvertVO {
@@ -20,7 +19,7 @@ struct HouseAdvertVO {
     /// The name of the picture in its loader.
     std::string textureKey;
     /// Null except while the ad has its turn.
-    std::shared_ptr<Texture> texture;
+    TexturePtr texture;
 };
 
 /// The rotation that the publisher's list describes: the numbered interstitial slots from 1 to the first gap, then

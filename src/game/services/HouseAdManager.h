@@ -33,7 +33,7 @@ public:
 
 private:
     HouseAdManager() = default;
-    void setPicture(const std::string& textureKey, const std::shared_ptr<Texture>& texture);
+    void setPicture(const std::string& textureKey, const TexturePtr& texture);
 
     std::vector<HouseAdvertVO> adverts_;
     std::size_t advertsPos_ = 0;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -99,11 +100,13 @@ private:
     };
 
     struct Track {
-        void suspend();
+        void play() const;
+        void stop();
+        void rememberPosition();
         void resume() const;
 
         Snd* snd;
-        double position = -1; // ms at which it was suspended; negative when it was not playing
+        std::optional<double> position; // ms at which it stood when the application went to the background
     };
 
     /// Files that are loaded together.
@@ -119,6 +122,7 @@ private:
     Sounds();
 
     void loadSet(Set& set, const Scope& owner, std::function<void()> readyCallback);
+    double volumeOf(std::string_view key) const;
     void makeSound(std::string_view path);
     Snd** fieldFor(std::string_view key);
     Rotation* rotationFor(std::string_view key);
