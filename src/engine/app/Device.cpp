@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "engine/app/Services.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>
@@ -33,11 +34,12 @@ bool hasDevice() {
 }
 
 Device::Device(DeviceOptions options)
-    : options_(std::move(options)), random_(options_.seed), stage_(std::make_shared<Stage>(toVec2(options_.size))),
+    : options_(std::move(options)), random_(options_.seed), services_(std::make_unique<Services>(options_)), stage_(std::make_shared<Stage>(toVec2(options_.size))),
       overlay_(std::make_shared<Stage>(toVec2(options_.size))) {
     if (theDevice)
         throw Error("there is a device already");
     theDevice = this;
+    clock_.add(services_->tweens);
 }
 
 Device::~Device() {
@@ -56,6 +58,26 @@ std::string Device::applicationVersion() {
     return VROMBO_VERSION;
 }
 
+Tweener& Device::tweens() {
+    return services_->tweens;
+}
+
+Audio& Device::audio() {
+    return services_->audio;
+}
+
+LocalStores& Device::stores() {
+    return services_->stores;
+}
+
+Http& Device::http() {
+    return services_->http;
+}
+
+Bridges& Device::bridges() {
+    return services_->bridges;
+}
+
 void Device::stopDisplay() {
     releaseInput();
     displayRunning_ = false;
@@ -69,6 +91,7 @@ void Device::openUrl(const std::string& url) {
 }
 
 void Device::update(double seconds) {
+    services_->poll(seconds);
     polled.dispatch(seconds);
     if (!displayRunning_)
         return;
@@ -155,11 +178,14 @@ void Device::handleActivate() {
 void Device::handleDeactivate() {
     releaseInput();
     deactivated.dispatch();
+    stores().flushAll(); // a phone may end an application in the background without another word
 }
 
 void Device::handleExit() {
-    if (!std::exchange(exited_, true))
-        exiting.dispatch();
+    if (std::exchange(exited_, true))
+        return;
+    exiting.dispatch();
+    stores().flushAll();
 }
 
 } // namespace vrombo

@@ -18,7 +18,13 @@
 
 namespace vrombo {
 
+class Audio;
+class Http;
+class LocalStores;
 class Surface;
+class Tweener;
+struct Bridges;
+struct Services;
 
 enum class ServiceMode {
     None,  ///< the device supports no ad or analytics service
@@ -82,6 +88,12 @@ public:
     /// Milliseconds since launch.
     virtual std::int64_t milliseconds() const = 0;
 
+    Tweener& tweens();
+    Audio& audio();
+    LocalStores& stores();
+    Http& http();
+    Bridges& bridges();
+
     Fonts& fonts() { return fonts_; }
     Random& random() { return random_; }
     /// Emptied at the end of every frame.
@@ -135,6 +147,7 @@ private:
     Random random_;
     Fonts fonts_;
     AnimationClock clock_;
+    std::unique_ptr<Services> services_;
     Graveyard graveyard_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Stage> overlay_;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/Audio.h"
 
 #include <SDL.h>
 
@@ -57,6 +58,7 @@ WindowDevice::WindowDevice(const DeviceOptions& options, std::unique_ptr<Screen>
     : Device(sizedTo(*screen, options)), screen_(std::move(screen)) {
     SDL_StopTextInput(); // or a held letter may bring up an accent menu
     chooseSwapInterval();
+    audio().openSpeaker();
 }
 
 WindowDevice::~WindowDevice() {

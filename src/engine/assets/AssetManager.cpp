@@ -91,18 +91,10 @@ void AssetManager::add(const std::string& path, ByteView bytes) {
     case Kind::Picture:
         textures_.insert_or_assign(name, Texture::fromEncoded({bytes.begin(), bytes.end()}, scaleFactor_, path));
         break;
-    case Kind::Xml:
-        xmls_.insert_or_assign(name, parseXml(asText(bytes)));
-        break;
-    case Kind::Json:
-        objects_.insert_or_assign(name, parseJson(asText(bytes)));
-        break;
-    case Kind::Sound:
-        sounds_.insert_or_assign(name, Sound::fromMp3(bytes));
-        break;
-    case Kind::Bytes:
-        byteArrays_.insert_or_assign(name, Bytes(bytes.begin(), bytes.end()));
-        break;
+    case Kind::Xml: xmls_.insert_or_assign(name, parseXml(asText(bytes))); break;
+    case Kind::Json: objects_.insert_or_assign(name, parseJson(asText(bytes))); break;
+    case Kind::Sound: sounds_.insert_or_assign(name, Sound::fromMp3(bytes)); break;
+    case Kind::Bytes: byteArrays_.insert_or_assign(name, Bytes(bytes.begin(), bytes.end())); break;
     }
 }
 

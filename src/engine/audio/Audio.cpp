@@ -20,10 +20,6 @@ void Audio::openSpeaker() {
     }
 }
 
-void Audio::closeSpeaker() {
-    speaker_.reset();
-}
-
 void Audio::update(double seconds) {
     if (speaker_) {
         mixer_.requestBlocks();

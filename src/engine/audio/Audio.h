@@ -17,7 +17,6 @@ public:
 
     /// When there is none to open the game plays on, silent, with every position and completion as usual.
     void openSpeaker();
-    void closeSpeaker();
 
     Mixer& mixer() { return mixer_; }
 

@@ -6,17 +6,14 @@
 #include "base/Text.h"
 #include "engine/app/Device.h"
 #include "engine/net/Url.h"
+#include "game/data/ErrorContext.h"
 
 namespace vrombo {
 namespace {
 
 Product readProduct(const std::filesystem::path& file) {
     const std::string text = readTextFile(file);
-    try {
-        return Product::fromValue(parseJson(text));
-    } catch (const Error& error) {
-        throw Error("{}: {}", file.string(), error.what());
-    }
+    return within(file.string(), [&] { return Product::fromValue(parseJson(text)); });
 }
 
 /// The text at a path such as "adMob.banner".

@@ -66,7 +66,8 @@ bool AdMobManager::showInterstitialAd() {
 }
 
 void AdMobManager::loadInterstitial() {
-    callService("loading an interstitial", [this] { adMob_->loadInterstitial(Product::instance().adMob.interstitial); });
+    callService("loading an interstitial",
+                [this] { adMob_->loadInterstitial(Product::instance().adMob.interstitial); });
 }
 
 } // namespace vrombo

@@ -14,13 +14,14 @@ constexpr double IMPACT_GAP = 200; // ms
 constexpr auto UN_FILES = std::to_array<std::string_view>({"ui/button.mp3"});
 constexpr auto MENU_FILES = std::to_array<std::string_view>({"tracks/menu_track.mp3"});
 constexpr auto INGAME_FILES = std::to_array<std::string_view>({
-    "car/engine_finish.mp3", "car/engine_start.mp3", "car/driver_spikes.mp3", "car/landing.mp3",
-    "effects/explode1.mp3", "effects/explode2.mp3", "objects/barrel_hit0.mp3", "objects/barrel_hit1.mp3",
-    "objects/safepoint.mp3", "objects/stones.mp3", "objects/wood_hit0.mp3", "ui/star.mp3",
-    "stunts/flip_01.mp3", "stunts/flip_02.mp3", "stunts/flip_03.mp3", "stunts/flip_04.mp3", "stunts/flip_05.mp3",
-    "stunts/flip_06.mp3", "stunts/dead_01.mp3", "stunts/dead_02.mp3", "stunts/dead_03.mp3", "stunts/dead_04.mp3",
-    "stunts/dead_05.mp3", "stunts/dead_06.mp3", "stunts/fly_01.mp3", "stunts/fly_02.mp3", "stunts/fly_03.mp3",
-    "stunts/hooray.mp3", "tracks/game_track.mp3",
+    "car/engine_finish.mp3", "car/engine_start.mp3", "car/driver_spikes.mp3",   "car/landing.mp3",
+    "effects/explode1.mp3",  "effects/explode2.mp3", "objects/barrel_hit0.mp3", "objects/barrel_hit1.mp3",
+    "objects/safepoint.mp3", "objects/stones.mp3",   "objects/wood_hit0.mp3",   "ui/star.mp3",
+    "stunts/flip_01.mp3",    "stunts/flip_02.mp3",   "stunts/flip_03.mp3",      "stunts/flip_04.mp3",
+    "stunts/flip_05.mp3",    "stunts/flip_06.mp3",   "stunts/dead_01.mp3",      "stunts/dead_02.mp3",
+    "stunts/dead_03.mp3",    "stunts/dead_04.mp3",   "stunts/dead_05.mp3",      "stunts/dead_06.mp3",
+    "stunts/fly_01.mp3",     "stunts/fly_02.mp3",    "stunts/fly_03.mp3",       "stunts/hooray.mp3",
+    "tracks/game_track.mp3",
 });
 
 Snd* makeEngineSound(SoundManagerBase& group, std::string_view file, bool loop = false) {
@@ -135,7 +136,7 @@ Snd** Sounds::fieldFor(std::string_view key) {
 
 Sounds::Rotation* Sounds::rotationFor(std::string_view key) {
     const std::pair<std::string_view, Rotation*> rotations[] = {
-        {"flip_", &flips_}, {"dead_", &dies_}, {"fly_", &flies_}, {"barrel_", &barrel_.rotation},
+        {"flip_", &flips_},         {"dead_", &dies_}, {"fly_", &flies_}, {"barrel_", &barrel_.rotation},
         {"wood_", &wood_.rotation},
     };
     for (const auto& [prefix, rotation] : rotations)
