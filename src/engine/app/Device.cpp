@@ -34,8 +34,8 @@ bool hasDevice() {
 }
 
 Device::Device(DeviceOptions options)
-    : options_(std::move(options)), random_(options_.seed), services_(std::make_unique<Services>(options_)), stage_(std::make_shared<Stage>(toVec2(options_.size))),
-      overlay_(std::make_shared<Stage>(toVec2(options_.size))) {
+    : options_(std::move(options)), random_(options_.seed), services_(std::make_unique<Services>(options_)),
+      stage_(std::make_shared<Stage>(toVec2(options_.size))), overlay_(std::make_shared<Stage>(toVec2(options_.size))) {
     if (theDevice)
         throw Error("there is a device already");
     theDevice = this;
