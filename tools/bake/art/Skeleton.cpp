@@ -3,6 +3,7 @@
 #include "bake/SourceError.h"
 #include "bake/art/Atlas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,12 +18,14 @@ struct Channel {
     double tolerance; ///< how far the animation may stray from a sample that gets no key
 };
 
-constexpr std::array<Channel, 6> CHANNELS{{{"x", 0, 0.05},
-                                           {"y", 0, 0.05},
-                                           {"rotation", 0, 0.1},
-                                           {"scaleX", 1, 0.002},
-                                           {"scaleY", 1, 0.002},
-                                           {"alpha", 1, 0.01}}};
+constexpr std::array<Channel, 6> CHANNELS{{{"x", 0, 0.15},
+                                           {"y", 0, 0.15},
+                                           {"rotation", 0, 0.4},
+                                           {"scaleX", 1, 0.01},
+                                           {"scaleY", 1, 0.01},
+                                           {"alpha", 1, 0.03}}};
+
+constexpr std::size_t ALPHA = 5;
 
 using Pose = std::array<double, CHANNELS.size()>;
 
@@ -68,8 +71,11 @@ std::vector<Bone> sampleBones(Template& source, double duration) {
     return bones;
 }
 
-/// Whether moving straight from the first pose to the last passes all those between.
+/// Whether moving straight from the first pose to the last passes all those between, as far as can be seen.
 bool isStraight(std::span<const Pose> poses) {
+    if (std::ranges::all_of(poses, [](const Pose& pose) { return pose[ALPHA] == 0; })) {
+        return true;
+    }
     for (std::size_t i = 1; i + 1 < poses.size(); ++i) {
         const double t = static_cast<double>(i) / static_cast<double>(poses.size() - 1);
         for (std::size_t c = 0; c < CHANNELS.size(); ++c) {
@@ -94,7 +100,7 @@ std::string trackXml(const Bone& bone, double duration) {
                            toText(duration * static_cast<double>(i) / static_cast<double>(last)));
         for (std::size_t c = 0; c < CHANNELS.size(); ++c) {
             if (samples[i][c] != CHANNELS[c].rest) {
-                xml += fmt::format(" {}=\"{}\"", CHANNELS[c].name, toText(samples[i][c]));
+                xml += fmt::format(" {}=\"{}\"", CHANNELS[c].name, toText(std::round(samples[i][c] * 100) / 100));
             }
         }
         xml += "/>\n";
