@@ -10,7 +10,7 @@
 namespace vrombo::physics {
 
 struct NativeJoint;
-struct Rows;
+class Rows;
 
 /// Makes a joint yield like a damped spring, whatever the masses it joins.
 struct Spring {

@@ -24,7 +24,11 @@ struct ShapeDef {
 /// A circle or a convex polygon of a body, which makes and owns it. Its
 /// geometry is in the body's coordinates.
 class Shape {
+    struct Key {};
+
 public:
+    Shape(Key, Body& body, double radius, Vec2 center, const ShapeDef& def);
+    Shape(Key, Body& body, std::span<const Vec2> convexOutline, const ShapeDef& def);
   Shape(const Shape &) = delete;
   Shape &operator=(const Shape &) = delete;
   ~Shape();

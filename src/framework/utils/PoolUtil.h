@@ -12,11 +12,15 @@ concept Pooled = requires {
 };
 
 struct PoolUtil {
-    /// Adds `count` new instances to the pool.
+    /// Adds `count` new instances to the pool, made by the class's `createPooled()` if it has one.
     template <Pooled T>
     static void setupPool(int count) {
-        for (int i = 0; i < count; ++i)
-            T::pool.push_back(std::make_unique<T>());
+        for (int i = 0; i < count; ++i) {
+            if constexpr (requires { T::createPooled(); })
+                T::pool.push_back(T::createPooled());
+            else
+                T::pool.push_back(std::make_unique<T>());
+        }
     }
 
     /// One count for each class, in order.

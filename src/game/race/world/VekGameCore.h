@@ -9,7 +9,7 @@
 
 namespace vrombo {
 
-class CarObject;
+class BikeObject;
 class VekGameView;
 
 /// The race world. It lasts for the whole run and is emptied between levels.
@@ -22,7 +22,7 @@ public:
     std::string nextState;
 
     /// The player's bike, from its build until `release`.
-    CarObject* car = nullptr;
+    BikeObject* car = nullptr;
 
     VekGameView& view() const;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Interaction.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace vrombo::physics {
+
+/// Turns the touches of shapes, found anew in every step, into begin, ongoing and end events of pairs of bodies.
+class Interactions {
+public:
+    void addListener(InteractionListener listener) { listeners_.push_back(std::move(listener)); }
+
+    /// Notes that shapes of the two bodies meet in `step`. For the first such shapes of a pair that someone listens
+    /// for, gives the number to pass to `setImpulse`; otherwise -1.
+    int touch(Body& a, Body& b, InteractionType type, std::uint64_t step);
+    void setImpulse(int pair, double normalImpulse);
+
+    /// Ends the body's interactions with the next `dispatch`, even if it is back by then.
+    void bodyLeft(const Body& body);
+
+    /// Calls the listeners for the step just made.
+    void dispatch(std::uint64_t step);
+
+    /// Drops all interactions without an event.
+    void clear() { pairs_.clear(); }
+
+private:
+    struct Pair {
+        BodyPtr a;
+        BodyPtr b;
+        InteractionType type;
+        std::uint64_t firstStep;
+        std::uint64_t lastStep;
+        double normalImpulse = 0;
+        bool left = false;
+        bool ended = false;
+
+        bool has(InteractionEvent event, std::uint64_t step) const;
+    };
+
+    bool isHeard(const Body& a, const Body& b, InteractionType type) const;
+
+    std::deque<InteractionListener> listeners_; // a listener stays in place while it adds another
+    std::vector<Pair> pairs_;
+};
+
+} // namespace vrombo::physics

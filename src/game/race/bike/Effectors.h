@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+
+namespace vrombo {
+
+/// Pushes the bike along the frame's heading for a while after a boost pad.
+class BoostEffector {
+public:
+    /// `frame` is in the bike's compound.
+    explicit BoostEffector(physics::BodyPtr frame) : body_(std::move(frame)) {}
+
+    /// A boost on top of a running one adds its time and keeps the larger force. True when none was running.
+    bool add(double time, double force);
+    /// True in the update in which the boost runs out.
+    bool update(double time, bool hasGround);
+    void restart() { timeLeft_ = force_ = 0; }
+
+    bool isRunning() const;
+
+private:
+    physics::BodyPtr body_;
+    double timeLeft_ = 0;
+    double force_ = 0;
+};
+
+/// Pulls a body's velocity toward that of the geyser in whose stream the contact rules have found it.
+class BodyEffector {
+public:
+    explicit BodyEffector(physics::BodyPtr body) : body_(std::move(body)) { reset(); }
+
+    void update(double time);
+    void reset();
+
+private:
+    physics::BodyPtr body_;
+};
+
+} // namespace vrombo
