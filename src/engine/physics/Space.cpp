@@ -3,6 +3,7 @@
 #include "engine/physics/Compound.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/detail/Contacts.h"
+#include "engine/physics/detail/MutedStdout.h"
 #include "engine/physics/detail/Native.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ constexpr double SLEEP_TIME = 1;  // s
 constexpr double POINT_TOLERANCE = 1e-6; // px
 
 void makeSolver(NativeSpace& native, Vec2 gravity) {
+    const MutedStdout muted; // the packaged library prints a banner with its first space
     native.space.reset(cpSpaceNew());
     native.entries = 0;
     cpSpace& space = *native.space;

@@ -5,36 +5,36 @@
 
 namespace vrombo::physics {
 
-/// What the game attaches to a body or a joint: at most one record of each
-/// type.
+/// What the game attaches to a body or a joint: at most one record of each type.
 class UserData {
 public:
-  /// The record of that type, made on first use. The reference is good until
-  /// `clear()`.
-  template <class Record> Record &get() {
-    Record *record = find<Record>();
-    return record ? *record
-                  : records_.emplace_front().template emplace<Record>();
-  }
-
-  /// The record of that type, or null.
-  template <class Record> Record *find() {
-    for (std::any &any : records_) {
-      if (Record *record = std::any_cast<Record>(&any)) {
-        return record;
-      }
+    /// The record of that type, made on first use. The reference is good until `clear()`.
+    template <class Record>
+    Record& get() {
+        Record* record = find<Record>();
+        return record ? *record : records_.emplace_front().template emplace<Record>();
     }
-    return nullptr;
-  }
 
-  template <class Record> const Record *find() const {
-    return const_cast<UserData *>(this)->find<Record>();
-  }
+    /// The record of that type, or null.
+    template <class Record>
+    Record* find() {
+        for (std::any& any : records_) {
+            if (Record* record = std::any_cast<Record>(&any)) {
+                return record;
+            }
+        }
+        return nullptr;
+    }
 
-  void clear() { records_.clear(); }
+    template <class Record>
+    const Record* find() const {
+        return const_cast<UserData*>(this)->find<Record>();
+    }
+
+    void clear() { records_.clear(); }
 
 private:
-  std::forward_list<std::any> records_;
+    std::forward_list<std::any> records_;
 };
 
 } // namespace vrombo::physics

@@ -18,9 +18,8 @@ constexpr double SEAM_WIDTH = 1; // px
 
 bool isAtCorner(const Shape& shape, Vec2 worldPoint) {
     const Vec2 point = shape.body().worldToLocal(worldPoint);
-    return std::ranges::any_of(shape.vertices(), [&](Vec2 vertex) {
-        return (vertex - point).lengthSquared() < CORNER_REACH * CORNER_REACH;
-    });
+    return std::ranges::any_of(
+        shape.vertices(), [&](Vec2 vertex) { return (vertex - point).lengthSquared() < CORNER_REACH * CORNER_REACH; });
 }
 
 /// Whether `test` holds for some shape near `point`, other than `surface`, that `mover` collides with.
@@ -62,8 +61,10 @@ bool isHiddenBySeam(const Shape& mover, const Shape& surface, Vec2 point, Vec2 n
 bool isSeamArtefact(const Shape& a, const Shape& b, const cpContactPointSet& contact) {
     const std::span points(contact.points, static_cast<std::size_t>(contact.count));
     const Vec2 normal = fromNative(contact.normal);
-    return std::ranges::all_of(points, [&](const auto& p) { return isHiddenBySeam(a, b, fromNative(p.pointB), -normal); }) ||
-           std::ranges::all_of(points, [&](const auto& p) { return isHiddenBySeam(b, a, fromNative(p.pointA), normal); });
+    return std::ranges::all_of(points,
+                               [&](const auto& p) { return isHiddenBySeam(a, b, fromNative(p.pointB), -normal); }) ||
+           std::ranges::all_of(points,
+                               [&](const auto& p) { return isHiddenBySeam(b, a, fromNative(p.pointA), normal); });
 }
 
 void combineMaterials(cpArbiter* arbiter, const Shape& a, const Shape& b, const cpContactPointSet& contact) {
@@ -87,7 +88,27 @@ void report(NativeSpace& space, cpArbiter* arbiter, const Shape& a, const Shape&
     arbiter->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(pair + 1));
 }
 
+/// The library's search takes a polygon's side for its top when a circle's centre lies exactly in line with that side,
+/// as it easily does in a level of whole pixels. The nearest point is never wrong. False when they do not touch.
+bool correctCircleContact(cpArbiter* arbiter, const Shape& a, const Shape& b) {
+    const Shape& circle = a.isCircle() ? a : b;
+    const cpVect center = toNative(circle.body().localToWorld(circle.centroid()));
+    cpPointQueryInfo nearest;
+    if (cpShapePointQuery(Native::handle(a.isCircle() ? b : a), center, &nearest) > circle.radius())
+        return false;
+    const cpVect onCircle = cpvsub(center, cpvmult(nearest.gradient, circle.radius()));
+    // Not `nearest.point`, which is no number for a centre right on the outline.
+    const cpVect onPolygon = cpvsub(center, cpvmult(nearest.gradient, nearest.distance));
+    cpContactPointSet contact{1, cpvneg(nearest.gradient), {{onCircle, onPolygon, 0}}};
+    if (!a.isCircle())
+        contact = {1, nearest.gradient, {{onPolygon, onCircle, 0}}};
+    cpArbiterSetContactPointSet(arbiter, &contact);
+    return true;
+}
+
 bool collide(NativeSpace& space, cpArbiter* arbiter, const Shape& a, const Shape& b) {
+    if (a.isCircle() != b.isCircle() && !correctCircleContact(arbiter, a, b))
+        return false;
     const cpContactPointSet contact = cpArbiterGetContactPointSet(arbiter);
     if (isSeamArtefact(a, b, contact))
         return false;
@@ -130,7 +151,8 @@ void applyRollingFriction(const Shape& a, const Shape& b, double normalImpulse) 
     const double yield = first->i_inv + second->i_inv;
     if (radius == 0 || yield == 0)
         return;
-    const double limit = std::sqrt(a.material().rollingFriction * b.material().rollingFriction) * normalImpulse * radius;
+    const double limit =
+        std::sqrt(a.material().rollingFriction * b.material().rollingFriction) * normalImpulse * radius;
     const double impulse = std::clamp((second->w - first->w) / yield, -limit, limit);
     first->w += impulse * first->i_inv;
     second->w -= impulse * second->i_inv;
