@@ -1,0 +1,72 @@
+#include "game/gui/ingame/BikeAdvert.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/skeleton/Armature.h"
+#include "game/data/Inventory.h"
+
+namespace vrombo {
+
+namespace {
+
+constexpr int BURNING_BIKE = 5;
+constexpr std::string_view ANIMATION = "animation";
+
+bool isOwned(int bike) {
+    return Inventory::instance().isSkinAvailable(bike);
+}
+
+} // namespace
+
+BikeAdvert::BikeAdvert(const ScreenArt& race) : flames_(race.addHeadFlames(*this)) {
+    touchable = false;
+    flames_->visible = false;
+    flames_->start();
+    onEnterFrame(scope(), [this](double seconds) { advance(seconds); });
+}
+
+void BikeAdvert::play(std::function<void()> onReady) {
+    if (bike() == 0)
+        rotation_.pick(isOwned);
+    if (!armature_) {
+        load(std::move(onReady));
+        return;
+    }
+    armature_->play(ANIMATION, true);
+    onReady();
+}
+
+void BikeAdvert::rotate() {
+    assets_.dispose();
+    if (rotation_.pick(isOwned) && armature_) {
+        std::exchange(armature_, nullptr)->dispose();
+        flames_->visible = false;
+    }
+}
+
+void BikeAdvert::load(std::function<void()> onReady) {
+    assets_.enqueue(fmt::format("gui/bike{}", bike()), {"skeleton.xml", "texture.png", "texture.xml"});
+    assets_.load(scope(), [this, onReady = std::move(onReady)](const ScreenArt& art) {
+        try {
+            armature_ = art.addArmature(*this, "biker_anim_btn");
+            armature_->play(ANIMATION, true);
+            flames_->visible = bike() == BURNING_BIKE;
+        } catch (const Error& error) {
+            logError("BikeAdvert::load>>bike {}: {}", bike(), error.what());
+        }
+        onReady();
+    });
+}
+
+void BikeAdvert::advance(double seconds) {
+    if (!armature_)
+        return;
+    armature_->advanceTime(seconds);
+    if (flames_->visible) {
+        flames_->emitter = armature_->bonePosition("driver_head");
+        flames_->advanceTime(seconds); // on top of the clock's own advance: this small fire burns twice as fast
+    }
+}
+
+} // namespace vrombo

@@ -1,0 +1,40 @@
+#include "game/gui/shop/BikePrices.h"
+
+#include "game/data/GameData.h"
+#include "game/data/Inventory.h"
+#include "game/services/GAManager.h"
+
+#include <array>
+#include <string>
+
+namespace vrombo {
+
+namespace {
+
+constexpr std::array STAR_PRICES{0, 20, 40, 70, 100, 130, 150, 180};
+constexpr int CYBER_BIKE_GEARS = 30;
+
+} // namespace
+
+BikePrice priceOf(int bike) {
+    if (bike == GameData::CYBER_BIKE_ID)
+        return {Currency::Gears, CYBER_BIKE_GEARS};
+    return {Currency::Stars, STAR_PRICES.at(static_cast<std::size_t>(bike - 1))};
+}
+
+bool canAfford(int bike) {
+    const Inventory& inventory = Inventory::instance();
+    const BikePrice price = priceOf(bike);
+    return price.value <= (price.type == Currency::Gears ? inventory.getTotalGears() : inventory.getTotalStars());
+}
+
+void equipBike(int bike) {
+    Inventory& inventory = Inventory::instance();
+    if (!inventory.isSkinAvailable(bike) && canAfford(bike)) {
+        inventory.unlockSkin(bike);
+        GAManager::instance().trackWithLabel("Bike Aquired", "Purchased", "Bike " + std::to_string(bike));
+    }
+    inventory.saveCurrentSkin(bike);
+}
+
+} // namespace vrombo

@@ -1,0 +1,141 @@
+#include "game/gui/shop/ShopGUI.h"
+
+#include "game/data/GameConfig.h"
+#include "game/data/Inventory.h"
+#include "game/gui/common/SmallPreloader.h"
+#include "game/gui/common/VideoOffer.h"
+#include "game/gui/common/Widgets.h"
+#include "game/gui/shop/BikePrices.h"
+#include "game/gui/shop/CarouselView.h"
+#include "game/services/AdColonyManager.h"
+
+namespace vrombo {
+
+namespace {
+
+constexpr Vec2 CAROUSEL_PLACE{0, 90};
+constexpr Vec2 DRAG_AREA{538, 226}; // px, on a stage of the design width
+
+TextStyle fromTopLeft(TextStyle style) {
+    style.hAlign = HAlign::Left;
+    style.vAlign = VAlign::Top;
+    return style;
+}
+
+} // namespace
+
+std::shared_ptr<ShopGUI> ShopGUI::open(Sprite& screen, int focusId) {
+    auto shop = screen.add<ShopGUI>(focusId);
+    shop->close.add(screen.scope(), [&opened = *shop] { opened.dispose(); });
+    return shop;
+}
+
+ShopGUI::ShopGUI(int focusId) : focusId_(focusId) {
+    SmallPreloader::instance().show(scope(), [this] { load(); });
+}
+
+void ShopGUI::onDispose() {
+    assets_.dispose();
+    Sprite::onDispose();
+}
+
+void ShopGUI::load() {
+    assets_.enqueue("shop", {"bg.jpg", "shop.png", "shop.xml", "shop.data", "vura_duvov_head.pex"});
+    assets_.load(scope(), [this](const ScreenArt& art) {
+        createUI(art);
+        SmallPreloader::instance().hide();
+    });
+}
+
+void ShopGUI::createUI(const ScreenArt& art) {
+    art.addBackdrop(*this, "bg");
+    carousel_ = add<CarouselView>(art, focusId_ > 0 ? focusId_ : Inventory::instance().skin());
+    carousel_->setPosition(CAROUSEL_PLACE);
+    carousel_->changed.add(scope(), [this] { updateBikeInfo(); });
+
+    addNavigation(art);
+    addBikeInfo(art);
+    addStarCounter(art);
+    addText(*this, art["title"], "Bike Shop", fromTopLeft(titleText(54)));
+    addDragArea();
+}
+
+void ShopGUI::addNavigation(const ScreenArt& art) {
+    addBackButton(*this, atLeft(art["back_btn"]))->pressed.add(scope(), [this] { close.notify(); });
+
+    const auto left = art.addButton(*this, "left_arrow_btn", atLeft(art["left_arrow_btn"]), Press::KeepsStill);
+    left->pressed.add(scope(), [this] { carousel_->step(-1); });
+
+    const auto right = art.addButton(*this, "left_arrow_btn", atRight(art["right_arrow_btn"]), Press::KeepsStill);
+    right->scaleX = -1;
+    right->pressed.add(scope(), [this] { carousel_->step(1); });
+}
+
+void ShopGUI::addBikeInfo(const ScreenArt& art) {
+    owned_ = art.addImage(*this, "owned");
+    buyButton_ = addPlainButton(*this, {.x = owned_->x, .y = owned_->y, .w = owned_->width(), .h = owned_->height()});
+    GraphicUtil::createLabel(buyButton_.get(), 106, 50, -8, "EQUIP", boldText(36));
+    buyButton_->pressed.add(scope(), [this] { equip(); });
+
+    priceStar_ = art.addImage(*this, "star", art["p_star"]);
+    priceGear_ = art.addImage(*this, "gear");
+    priceText_ = addText(*this, art["price_txt"], "", fromTopLeft(shadowedText(24)));
+    updateBikeInfo();
+}
+
+void ShopGUI::addStarCounter(const ScreenArt& art) {
+    const auto counter = art.addImage(*this, "stars_bg", atRight(art["stars_bg"]));
+    counter->touchable = true;
+    counter->onTouchBegan(scope(), [this] { offerVideo(*this, [this] { playVideo(); }); });
+
+    art.addImage(*this, "star", atRight(art["star"]));
+    starsText_ = addText(*this, atRight(art["stars_txt"]), "", shadowedText(28, HAlign::Right));
+    updateStars();
+
+    const ScreenArt gui = ScreenArt::gui();
+    gui.addImage(*this, "plus_btn", atRight(gui["plus_btn"]));
+
+    const auto video = art.addImage(*this, "video_btn", atRight(art["video_btn"]));
+    video->touchable = true;
+    video->onTouchBegan(scope(), [this] { playVideo(); });
+}
+
+void ShopGUI::addDragArea() {
+    const auto area = add<Quad>(DRAG_AREA.x + 2 * GameConfig::GUI_DX, DRAG_AREA.y, 0xFF0000);
+    area->alpha = 0;
+    area->centerPivot();
+    area->y = -18;
+    area->touched.add(scope(), [this](const Touch& touch) { carousel_->follow(touch); });
+}
+
+void ShopGUI::updateBikeInfo() {
+    const Inventory& inventory = Inventory::instance();
+    const int bike = carousel_->frontBike();
+    owned_->visible = bike == inventory.skin();
+    buyButton_->visible = !owned_->visible;
+
+    const bool locked = !inventory.isSkinAvailable(bike);
+    const BikePrice price = priceOf(bike);
+    priceText_->setText(locked ? "Price:\n      " + std::to_string(price.value) : ""); // the blanks clear the icon
+    priceStar_->visible = locked && price.type == Currency::Stars;
+    priceGear_->visible = locked && price.type == Currency::Gears;
+}
+
+void ShopGUI::updateStars() {
+    starsText_->setText(std::to_string(Inventory::instance().getTotalStars()));
+}
+
+void ShopGUI::equip() {
+    equipBike(carousel_->frontBike());
+    if (Inventory::instance().skin() == carousel_->frontBike()) {
+        carousel_->settle();
+        updateBikeInfo();
+    }
+}
+
+void ShopGUI::playVideo() {
+    if (!AdColonyManager::instance().displayAdForStar(scope(), [this] { updateStars(); }))
+        reportNoVideo(*this);
+}
+
+} // namespace vrombo

@@ -1,0 +1,74 @@
+#include "game/states/PreRaceState.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "framework/gamecore/StateManager.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelFiles.h"
+#include "game/data/RacesData.h"
+#include "game/gui/common/SmallPreloader.h"
+#include "game/race/world/VekGameCore.h"
+#include "game/race/world/VekGameView.h"
+#include "game/services/GAManager.h"
+#include "game/sounds/Sounds.h"
+#include "game/states/MapState.h"
+#include "game/states/RaceWorld.h"
+#include "game/states/Routes.h"
+
+namespace vrombo {
+
+void PreRaceState::start() {
+    BaseState::start();
+    GAManager::instance().trackWithLabel("Level Play", "Attempted", fmt::format("Level {}", GameData::raceId));
+    try {
+        if (!RacesData::map())
+            loadLevel(GameData::zoneID, GameData::raceId);
+    } catch (const Error& error) {
+        giveUp(error.what());
+        return;
+    }
+
+    if (RacesData::data.restarted) {
+        VekGameCore::instance().restart();
+        startRace();
+    } else {
+        loadAssets();
+    }
+}
+
+void PreRaceState::loadAssets() {
+    loader_.failed.add(running(), [this](const std::string& reason) { giveUp(reason); });
+    loader_.complete.add(running(), [this] { Sounds::instance().loadIngameSfx(running(), [this] { build(); }); });
+    loader_.start();
+}
+
+void PreRaceState::build() {
+    try {
+        RaceWorld::build();
+    } catch (const Error& error) {
+        RaceWorld::release();
+        giveUp(error.what());
+        return;
+    }
+    RacesData::data.assetsReady = true;
+    startRace();
+}
+
+void PreRaceState::startRace() {
+    Sounds::instance().playGameTrack();
+    VekGameCore& world = VekGameCore::instance();
+    world.start();
+    RacesData::data.camera = &world.view().raceCamera;
+    states().start(StateName::RACE, true);
+    SmallPreloader::instance().hide();
+}
+
+void PreRaceState::giveUp(std::string_view reason) {
+    logError("PreRaceState::giveUp>>{}", reason);
+    RacesData::setMap(nullptr);
+    const std::string map = mapOfZone(GameData::zoneID);
+    states().start(map, true);
+    dynamic_cast<MapState&>(*states().find(map)).reportLoadFailure();
+}
+
+} // namespace vrombo
