@@ -47,7 +47,7 @@ TEST_F(Joints, AMotorHoldsEvenASlowRateUnderLoad) {
         const PivotJoint hinge(space.world(), *arm, {0, rate * 1000});
         const MotorJoint motor(space.world(), *arm, rate);
         run(4);
-        EXPECT_NEAR(arm->rotation(), rate * 4, std::abs(rate) * 0.01);
+        EXPECT_NEAR(arm->rotation(), rate * 4, std::abs(rate) * 2 * STEP);
         EXPECT_LT(distance(arm->localToWorld({-100, 0}), {0, rate * 1000}), 0.2);
     }
 }
