@@ -26,7 +26,7 @@ public:
     virtual void update(double time);
 
     /// Puts every `IRestarted` object back to the level start.
-    void restart();
+    virtual void restart();
 
     /// Releases every object and leaves the world empty, ready for the next level. Not to be called from `update`.
     virtual void release();

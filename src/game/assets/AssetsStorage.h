@@ -70,6 +70,7 @@ private:
     void loadFrom(std::size_t index, Callback<> onComplete);
 
     std::array<std::unique_ptr<AssetManager>, 3> sets_;
+    Scope loading_;
 };
 
 } // namespace vrombo

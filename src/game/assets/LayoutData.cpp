@@ -1,6 +1,7 @@
 #include "game/assets/LayoutData.h"
 
 #include "base/Amf3.h"
+#include "engine/assets/AssetManager.h"
 #include "game/data/ErrorContext.h"
 #include "game/data/Params.h"
 
@@ -49,6 +50,15 @@ LayoutData LayoutData::decode(ByteView bytes, std::string_view fileName) {
         readTable(content["layout"], data.layout.entries, readEntry);
         return data;
     });
+}
+
+LayoutData LayoutData::take(AssetManager& assets, const std::string& name) {
+    const Bytes* bytes = assets.getByteArray(name);
+    if (!bytes)
+        throw Error("{}.data is missing", name);
+    LayoutData data = decode(*bytes, name + ".data");
+    assets.removeByteArray(name);
+    return data;
 }
 
 } // namespace vrombo

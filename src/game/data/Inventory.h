@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,7 +70,7 @@ public:
 private:
     Inventory();
 
-    int sumResults(int zoneId, int levelCount) const;
+    std::int64_t sum(int zoneId, int levelCount, std::string_view suffix) const;
 
     std::unique_ptr<SaveLocalUtil> raceSave_;
     std::unique_ptr<SaveLocalUtil> shopSave_;

@@ -49,7 +49,11 @@ double Params::positive(std::string_view key) const {
 }
 
 int Params::integer(std::string_view key, int fallback) const {
-    if (const std::optional<int> value = Value(number(key, fallback)).integer())
+    return has(key) ? requiredInteger(key) : fallback;
+}
+
+int Params::requiredInteger(std::string_view key) const {
+    if (const std::optional<int> value = Value(number(key)).integer())
         return *value;
     throw Error("\"{}\" is out of range", key);
 }

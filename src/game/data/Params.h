@@ -16,7 +16,7 @@ namespace vrombo {
 class Params {
 public:
     Params() = default;
-    explicit Params(Value object) : object_(std::move(object)) {}
+    explicit Params(const Value& object) : object_(object) {}
 
     const Value& operator[](std::string_view key) const { return object_[key]; }
     bool has(std::string_view key) const { return !object_[key].isNull(); }
@@ -27,6 +27,7 @@ public:
     double positive(std::string_view key) const;
     /// Without its fraction.
     int integer(std::string_view key, int fallback = 0) const;
+    int requiredInteger(std::string_view key) const;
 
     /// The value equals true: it is true or 1.
     bool isTrue(std::string_view key) const;

@@ -14,6 +14,19 @@ public:
 
     /// True for a hinge, motor or mover that found no body under its point, and so never does anything.
     virtual bool isUnattached() const { return false; }
+
+protected:
+    /// Shows or hides `graphic`, if there is one.
+    void setVisible(bool visible);
+
+    /// Puts `body`, if there is one, into the simulation or takes it out.
+    void setSolid(bool solid);
+
+    /// Makes `graphic` follow the loose `body`, and remembers where that body starts.
+    void setupLooseBody();
+
+    /// Stops such a body and puts it back there, with its picture.
+    void resetLooseBody();
 };
 
 } // namespace vrombo

@@ -13,7 +13,7 @@ struct ObjectRecord;
 
 /// What was wrong with a level. The game plays it regardless; tools and tests want it clean.
 struct BuildReport {
-    /// Records that could not be built, as in "layer 2, record 7 (ToggleE): the param \"width\" is missing".
+    /// Records that could not be built, as in "layer 2, record 7 (ToggleE): ...".
     std::vector<std::string> skipped;
     /// Hinges, motors and movers that found no body, as in "layer 2, record 9 (PivotJointE)".
     std::vector<std::string> unattached;

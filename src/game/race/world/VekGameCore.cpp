@@ -21,6 +21,11 @@ void VekGameCore::update(double time) {
     GameCore::update(time);
 }
 
+void VekGameCore::restart() {
+    rewinding.dispatch(std::nullopt);
+    GameCore::restart();
+}
+
 void VekGameCore::release() {
     clock_.purge();
     car = nullptr;
@@ -43,6 +48,7 @@ void VekGameCore::initialDeactivate() {
 }
 
 void VekGameCore::restartFromSafePoint(int safeId) {
+    rewinding.dispatch(safeId);
     for (ISafed* object : safed_)
         if (object->safeId == safeId)
             object->review();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/display/AnimationClock.h"
 #include "framework/gamecore/GameCore.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,17 @@ public:
     /// The player's bike, from its build until `release`.
     BikeObject* car = nullptr;
 
+    /// Objects are about to be put back: those of that checkpoint or, without one, all. Whatever a listener switches
+    /// now is undone for them, and stays for the rest.
+    Signal<std::optional<int>> rewinding;
+
     VekGameView& view() const;
 
     /// Runs with the fixed step, so whatever is on it stands still while the race is paused.
     AnimationClock& clock() { return clock_; }
 
     void update(double time) override;
+    void restart() override;
     void release() override;
 
     /// Switches every object of an activation group, in the order added.

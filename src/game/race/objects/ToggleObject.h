@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/race/world/LevelObject.h"
+
+namespace vrombo {
+
+/// An invisible trigger that switches groups when the bike's frame or a wheel enters it. A one-shot trigger is then
+/// spent; a hold trigger stays, and switches its group off again when the last of them has left. It is `active` once
+/// its sound has played.
+class ToggleObject : public LevelObject, public IRestarted, public ISafed {
+public:
+    void create(const ObjectRecord& record) override;
+    void restart() override;
+    void review() override { restart(); }
+
+private:
+    void enter(bool riderDead);
+    void leave();
+    void letGo();
+
+    int idOn_ = 0;
+    int idOff_ = -1;
+    int sndId_ = 0;
+    bool holds_ = false;
+    /// Bodies of the bike that have switched the group on and are still inside.
+    int sensCount_ = 0;
+};
+
+} // namespace vrombo
