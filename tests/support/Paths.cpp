@@ -17,6 +17,10 @@ std::filesystem::path sourceDir() {
     return VROMBO_SOURCE_DIR;
 }
 
+std::filesystem::path sampleFontFile() {
+    return VROMBO_SAMPLE_FONT;
+}
+
 TempDir::TempDir() {
     std::string name = (std::filesystem::temp_directory_path() / "vrombo-XXXXXX").string();
     if (!mkdtemp(name.data()))

@@ -13,6 +13,9 @@ std::filesystem::path binaryDir();
 /// The project's root.
 std::filesystem::path sourceDir();
 
+/// A font file for the tests that cannot reach those built into the game.
+std::filesystem::path sampleFontFile();
+
 /// A fresh, empty folder that is removed with this object.
 class TempDir {
 public:

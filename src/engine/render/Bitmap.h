@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/Rect.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,7 @@ public:
     int width() const { return size_.width; }
     int height() const { return size_.height; }
     PixelSize size() const { return size_; }
+    Rect rect() const { return {0, 0, static_cast<double>(size_.width), static_cast<double>(size_.height)}; }
     bool empty() const { return pixels_.empty(); }
 
     Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
