@@ -71,18 +71,21 @@ TEST_F(Render, TheStageIsScaledToFitBetweenBarsWithTheOverlayAbove) {
     device.overlay().add<Quad>(40, 30, BLUE);
 
     const Bitmap shot = device.screenshot();
-    for (const auto& [x, color] : {std::pair{49, BLACK}, {50, BLUE}, {199, GREEN}, {200, RED}, {349, RED}, {350, BLACK}})
+    for (const auto& [x, color] :
+         {std::pair{49, BLACK}, {50, BLUE}, {199, GREEN}, {200, RED}, {349, RED}, {350, BLACK}})
         EXPECT_THAT(shot.at(x, 10), Is(color)) << x;
 }
 
 TEST_F(Render, ATrimmedDenseFrameKeepsItsLogicalSizeAndPlace) {
     const TexturePtr atlas = Texture::fromBitmap(quarters(), 0.25);
-    const TexturePtr frame = atlas->frame({.region = {10, 0, 10, 10}, .offset = {5, 10}, .fullSize = {30, 40}, .density = 2});
+    const TexturePtr frame =
+        atlas->frame({.region = {10, 0, 10, 10}, .offset = {5, 10}, .fullSize = {30, 40}, .density = 2});
     EXPECT_EQ(frame->size(), (Vec2{60, 80}));
     stage.add<Image>(frame);
 
     const Bitmap shot = device.screenshot();
-    for (const auto& [x, y, color] : {std::tuple{12, 22, GREEN}, {28, 37, GREEN}, {9, 30, BLACK}, {30, 30, BLACK}, {20, 19, BLACK}})
+    for (const auto& [x, y, color] :
+         {std::tuple{12, 22, GREEN}, {28, 37, GREEN}, {9, 30, BLACK}, {30, 30, BLACK}, {20, 19, BLACK}})
         EXPECT_THAT(shot.at(x, y), Is(color)) << x << ", " << y;
     EXPECT_THROW(atlas->frame({.region = {15, 0, 10, 10}}), Error);
 }
@@ -164,17 +167,18 @@ TEST_F(Render, AFillRepeatsItsTextureFromItsOrigin) {
 }
 
 TEST_F(Render, AStrokeKeepsItsTexturesTopOnItsLeftRoundCorners) {
-    stage.add<Shape>()->stroke(Polygon{{20, 50}, {120, 50}, {120, 50}, {120, 200}, {130, 100}}, Texture::fromBitmap(quarters()));
+    stage.add<Shape>()->stroke(Polygon{{20, 50}, {120, 50}, {120, 50}, {120, 200}, {130, 100}},
+                               Texture::fromBitmap(quarters()));
     const Bitmap shot = device.screenshot();
     const std::tuple<int, int, Color> expected[] = {
-        {25, 45, RED},   {35, 45, GREEN},  {45, 55, BLUE}, {45, 38, BLACK}, {45, 61, BLACK}, // along and across
-        {127, 41, RED},                                                                      // the mitre
-        {125, 75, RED},  {115, 85, WHITE},                                                   // downward
-        {120, 213, BLACK},                                                                   // a hairpin has no spike
+        {25, 45, RED},     {35, 45, GREEN},  {45, 55, BLUE}, {45, 38, BLACK}, {45, 61, BLACK}, // along and across
+        {127, 41, RED},                                                                        // the mitre
+        {125, 75, RED},    {115, 85, WHITE},                                                   // downward
+        {120, 213, BLACK},                                                                     // a hairpin has no spike
     };
     for (const auto& [x, y, color] : expected)
         EXPECT_THAT(shot.at(x, y), Is(color)) << x << ", " << y;
-    EXPECT_THAT(shot.at(120, 206), Not(Is(BLACK)));
+    EXPECT_THAT(shot.at(120, 206), testing::Not(Is(BLACK)));
 }
 
 TEST_F(Render, FineStripesDoNotShimmerWhenZoomedOut) {
