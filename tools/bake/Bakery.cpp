@@ -24,7 +24,7 @@ public:
         // Saved before the work too, so that a bake that is cut short leaves its jobs marked as not done.
         saveLedgers();
         runTasks();
-        removeStaleOutputs();
+        removeStaleOutputs(claimOutputs());
         saveLedgers();
         return report_;
     }
@@ -99,20 +99,30 @@ private:
         }
     }
 
-    void removeStaleOutputs() {
-        std::map<Path, std::string> makers;
-        for (const auto& [file, ledger] : ledgers_) {
-            for (const auto& [job, entry] : ledger.jobs) {
-                for (const Path& output : entry.footprint.outputs) {
-                    if (const auto [maker, isFirst] = makers.emplace(output, job); !isFirst) {
-                        report_.errors.insert(
-                            fmt::format("{} and {} both make {}", maker->second, job, output.string()));
+    /// Every output on the books. Two jobs that make the same one have both failed.
+    std::set<Path> claimOutputs() {
+        std::map<Path, std::pair<const std::string, Ledger::Entry>*> makers;
+        std::set<Path> outputs;
+        for (auto& [file, ledger] : ledgers_) {
+            for (auto& job : ledger.jobs) {
+                for (const Path& output : job.second.footprint.outputs) {
+                    if (outputs.insert(output).second) {
+                        makers[output] = &job;
+                        continue;
                     }
+                    auto& rival = *makers[output];
+                    rival.second.codeStamp = job.second.codeStamp = "";
+                    report_.errors.insert(
+                        fmt::format("{} and {} both make {}", rival.first, job.first, output.string()));
                 }
             }
         }
+        return outputs;
+    }
+
+    void removeStaleOutputs(const std::set<Path>& current) const {
         for (const Path& output : formerOutputs_) {
-            if (!makers.contains(output)) {
+            if (!current.contains(output)) {
                 fs::remove(options_.output / output);
             }
         }
