@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ride/Ride.h"
+
+namespace vrombo::ride {
+
+// Each starts from the first frame of a race that the player can drive in, and leaves the game as it was.
+
+/// Everything that every level must stand up to, beyond one good ride. One line for each thing that is wrong.
+std::vector<std::string> checkLevel(HeadlessGame& game, const Track& track);
+
+bool finishesOnThrottleAlone(HeadlessGame& game, const Track& track);
+
+/// Runs out the start delay that the first level of a zone has.
+void awaitStart(HeadlessGame& game);
+
+} // namespace vrombo::ride
