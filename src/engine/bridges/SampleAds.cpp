@@ -14,7 +14,8 @@ namespace {
 
 /// The samples are laid out on a screen this high, whatever its pixels.
 constexpr double SCREEN_HEIGHT = 480;
-constexpr double BANNER_HEIGHT = 26;
+constexpr double BANNER_WIDTH = 360; // leaves the buttons in the corners free
+constexpr double BANNER_HEIGHT = 30;
 constexpr double VIDEO_LENGTH = 5; // s
 
 constexpr Color BACKDROP = 0x1E2430;
@@ -59,7 +60,7 @@ std::shared_ptr<Sprite> addCard(std::string_view title) {
 } // namespace
 
 std::shared_ptr<Sprite> showSampleBanner() {
-    const Rect strip{0, SCREEN_HEIGHT - BANNER_HEIGHT, screenWidth(), BANNER_HEIGHT};
+    const Rect strip{(screenWidth() - BANNER_WIDTH) / 2, SCREEN_HEIGHT - BANNER_HEIGHT, BANNER_WIDTH, BANNER_HEIGHT};
     auto banner = addScreen();
     device().overlay().addChildAt(banner, 0);
     addBox(*banner, strip, BACKDROP);
