@@ -47,7 +47,10 @@ void Album::watch(const Outcome& outcome) {
 void Album::save(const Track& track) {
     saveSheets(moments_, 3, "ride");
 
-    VekGameView& view = VekGameCore::instance().view();
+    VekGameCore& world = VekGameCore::instance();
+    world.restart();
+    world.update(GameConfig::frameTime);
+    VekGameView& view = world.view();
     view.gui->visible = false;
     view.front->add<Shape>()->stroke(path_, 7, PATH_COLOR);
     std::vector<Bitmap> strips;

@@ -17,7 +17,7 @@ public:
     /// To be called after every tick.
     void watch(const Outcome& outcome);
 
-    /// Saves the moments, twelve to a sheet, and the whole track with the path ridden. Spoils the game's view.
+    /// Saves the moments, twelve to a sheet, and the whole track as it starts, with the path ridden. Spoils the race.
     void save(const Track& track);
 
 private:

@@ -8,6 +8,7 @@
 #include "game/race/bike/BikeObject.h"
 #include "game/race/world/RaceBuilder.h"
 #include "ride/Fork.h"
+#include "ride/Lookout.h"
 #include "ride/Planner.h"
 #include "support/HeadlessGame.h"
 
@@ -37,8 +38,11 @@ std::string checkStillness(HeadlessGame& game, const Track& track) {
     return game.bike().dead ? "the bike crashes by itself\n" : "";
 }
 
-std::string checkThreeStars(HeadlessGame& game, const Track& track, std::string_view occasion) {
+std::string checkThreeStars(HeadlessGame& game, const Track& track, std::string_view occasion,
+                            Lookout* lookout = nullptr) {
     Ride ride(game, track);
+    if (lookout)
+        ride.watcher = [&](const Outcome&) { lookout->watch(game.bike()); };
     rideWithForesight(ride);
     const Outcome& outcome = ride.outcome();
     if (!outcome.good())
@@ -49,14 +53,15 @@ std::string checkThreeStars(HeadlessGame& game, const Track& track, std::string_
 }
 
 std::string checkRestart(HeadlessGame& game, const Track& track) {
-    if (std::string complaint = checkThreeStars(game, track, "first ride"); !complaint.empty())
+    Lookout lookout(track);
+    if (std::string complaint = checkThreeStars(game, track, "first ride", &lookout); !complaint.empty())
         return complaint;
     game.ride(0);
     game.waitForState("PostRace");
     game.tapKey('R');
     game.runUntil([&] { return game.state() == "Race"; });
     awaitStart(game);
-    return checkThreeStars(game, track, "after a restart");
+    return lookout.complaints() + checkThreeStars(game, track, "after a restart");
 }
 
 void revive(HeadlessGame& game) {
@@ -136,12 +141,12 @@ std::vector<std::string> checkLevel(HeadlessGame& game, const Track& track) {
     return complaints;
 }
 
-bool finishesOnThrottleAlone(HeadlessGame& game, const Track& track) {
+Outcome rideOnThrottleAlone(HeadlessGame& game, const Track& track) {
     return tryInCopy([&] {
         Ride ride(game, track);
         while (ride.outcome().end == Outcome::End::None)
             ride.step({.drive = 1});
-        return ride.outcome().good();
+        return ride.outcome();
     });
 }
 

@@ -9,7 +9,7 @@ namespace vrombo::ride {
 /// Everything that every level must stand up to, beyond one good ride. One line for each thing that is wrong.
 std::vector<std::string> checkLevel(HeadlessGame& game, const Track& track);
 
-bool finishesOnThrottleAlone(HeadlessGame& game, const Track& track);
+Outcome rideOnThrottleAlone(HeadlessGame& game, const Track& track);
 
 /// Runs out the start delay that the first level of a zone has.
 void awaitStart(HeadlessGame& game);

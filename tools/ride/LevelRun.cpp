@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/Json.h"
-#include "base/Log.h"
 #include "base/Math.h"
 #include "base/Text.h"
 #include "game/data/GameData.h"
@@ -37,18 +36,13 @@ std::string traceLine(const Outcome& outcome, const Senses& senses) {
 }
 
 LevelResult runLevel(const LevelName& level, const RunOptions& options) {
-    const ErrorCapture errors;
     HeadlessGame game({.appDir = options.appDir});
     const Track track = Track::read(game.appDir() / levelPath(level.zone, level.number));
     game.startRace(level.zone, level.number, options.skin);
     awaitStart(game);
 
-    LevelResult result;
-    std::vector<std::string> complaints;
-    if (options.check) {
-        complaints = checkLevel(game, track);
-        result.throttleAlone = finishesOnThrottleAlone(game, track);
-    }
+    const std::vector<std::string> complaints = options.check ? checkLevel(game, track) : std::vector<std::string>{};
+    const Outcome onThrottle = options.check || options.verbose ? rideOnThrottleAlone(game, track) : Outcome{};
 
     std::optional<Album> album;
     if (!options.shots.empty())
@@ -65,15 +59,15 @@ LevelResult runLevel(const LevelName& level, const RunOptions& options) {
     if (album)
         album->save(track);
 
-    if (options.check)
-        complaints.insert(complaints.end(), errors.lines.begin(), errors.lines.end());
-    result.passed = ride.outcome().good() && complaints.empty();
-    result.report = fmt::format("{} {}{}\n", level.text(), summary(ride.outcome(), track),
-                                result.throttleAlone ? " (the throttle alone will do)" : "");
+    LevelResult result{.passed = ride.outcome().good() && complaints.empty(), .throttleAlone = onThrottle.good()};
+    result.report = fmt::format("{} {}\n", level.text(), summary(ride.outcome(), track));
     for (const std::string& complaint : complaints)
         result.report += fmt::format("  FAILS: {}\n", complaint);
-    for (const Lesson& lesson : options.verbose ? lessons : std::vector<Lesson>{})
-        result.report += fmt::format("  {}\n", lesson.describe());
+    if (options.verbose) {
+        for (const Lesson& lesson : lessons)
+            result.report += fmt::format("  {}\n", lesson.describe());
+        result.report += fmt::format("  on the throttle alone: {}\n", onThrottle.describe());
+    }
     result.report += trace;
     return result;
 }

@@ -40,6 +40,8 @@ Track Track::read(const std::filesystem::path& levelFile) {
         for (const auto& [className, params] : layer) {
             if (className == "SafePointE")
                 track.checkpoints.push_back(params.number("x"));
+            if (className == "SignDanger" || className == "SignSlow" || className == "SignWait")
+                track.warnings.push_back(params.number("x"));
             if (className == "FinishZone")
                 track.finish = params.number("x");
             if (contains(className, "GroundPather") && params.isTrue("physic"))

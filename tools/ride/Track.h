@@ -23,6 +23,7 @@ struct Hint {
 struct Track {
     std::vector<Hint> hints;
     std::vector<double> checkpoints; ///< their x, from left to right
+    std::vector<double> warnings;    ///< the x of the signs that warn
     double finish = 0;               ///< its x
     Rect world;                      ///< the bounds of the solid ground's surface
     std::vector<double> prizes;      ///< s, the three-star time first
