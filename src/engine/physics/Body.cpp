@@ -1,13 +1,16 @@
 #include "engine/physics/Body.h"
 
 #include "base/Polygon.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Space.h"
 #include "engine/physics/detail/Native.h"
 #include "engine/physics/detail/PolygonMass.h"
 #include "engine/physics/detail/Sweep.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace vrombo::physics {
 namespace {
@@ -17,9 +20,13 @@ constexpr double IMMOVABLE = std::numeric_limits<double>::infinity();
 constexpr double CENTER_TOLERANCE = 1e-9; // px
 
 void integrateVelocity(cpBody* native, cpVect gravity, cpFloat, cpFloat time) {
+    const Body& body = Native::owner(native);
+    NativeBody& state = Native::of(body);
+    const Vec2 impulse = fromNative(native->f) * time + std::exchange(state.pendingImpulse, {});
+    const double angularImpulse = (native->t + body.torque()) * time + std::exchange(state.pendingAngularImpulse, 0);
     if (native->m_inv > 0)
-        native->v = cpvadd(native->v, cpvmult(cpvadd(gravity, cpvmult(native->f, native->m_inv)), time));
-    native->w += (native->t + Native::owner(native).torque()) * native->i_inv * time;
+        native->v = toNative(fromNative(native->v) + fromNative(gravity) * time + impulse * native->m_inv);
+    native->w += angularImpulse * native->i_inv;
     native->f = cpvzero;
     native->t = 0;
 }
@@ -194,7 +201,9 @@ void Body::setPose(Vec2 position, double rotation) {
     cpBody* native = &native_->body;
     cpBodySetAngle(native, rotation);
     cpBodySetPosition(native, toNative(position));
-    // The corrections that were due belong to the old place.
+    // The corrections and blows that were due belong to the old place.
+    native_->pendingImpulse = {};
+    native_->pendingAngularImpulse = 0;
     native->v_bias = cpvzero;
     native->w_bias = 0;
     shapesMoved();
@@ -244,8 +253,17 @@ void Body::setTorque(double torque) {
 void Body::applyImpulse(Vec2 impulse, Vec2 worldPoint) {
     requireFinite(impulse, "an impulse");
     requireFinite(worldPoint, "the point of an impulse");
+    const double angularImpulse = cross(worldPoint - fromNative(native_->body.p), impulse);
+    if (space_ && isDynamic() && std::ranges::any_of(joints_, &Joint::isActive)) {
+        // A step moves the bodies before it solves the joints, so a light link that took the blow now would fly out
+        // of its chain.
+        wake();
+        native_->pendingImpulse += impulse;
+        native_->pendingAngularImpulse += angularImpulse;
+        return;
+    }
     setVelocity(velocity() + impulse * native_->body.m_inv);
-    applyAngularImpulse(cross(worldPoint - fromNative(native_->body.p), impulse));
+    applyAngularImpulse(angularImpulse);
 }
 
 void Body::applyAngularImpulse(double impulse) {
@@ -274,10 +292,9 @@ std::span<const Contact> Body::contacts() const {
         cpBody* self = nullptr;
         cpBody* other = nullptr;
         cpArbiterGetBodies(arbiter, &self, &other);
-        static_cast<std::vector<Contact>*>(list)->push_back({&Native::owner(other),
-                                                             fromNative(cpArbiterGetPointB(arbiter, 0)),
-                                                             -fromNative(cpArbiterGetNormal(arbiter)),
-                                                             normalImpulseOf(arbiter)});
+        static_cast<std::vector<Contact>*>(list)->push_back(
+            {&Native::owner(other), fromNative(cpArbiterGetPointB(arbiter, 0)),
+             -fromNative(cpArbiterGetNormal(arbiter)), normalImpulseOf(arbiter)});
     };
     cpBodyEachArbiter(&native_->body, collect, &contacts_);
     return contacts_;

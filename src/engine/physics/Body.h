@@ -88,6 +88,7 @@ public:
     double torque() const { return torque_; }
     /// Acts in every step until it is set again.
     void setTorque(double torque);
+    /// A body with an active joint takes it in the next step, together with what it is joined to.
     void applyImpulse(Vec2 impulse, Vec2 worldPoint);
     void applyAngularImpulse(double impulse);
 

@@ -65,6 +65,16 @@ TEST_F(Joints, ASlideStopsAtItsEndAndAWeldCarriesAnOffsetWeight) {
     EXPECT_LT(distance(weight->worldCenterOfMass(), {530, 0}), 0.01);
 }
 
+TEST_F(Joints, ABlowToALightLinkMovesTheWholeAndDoesNotTearIt) {
+    space.setGravity({});
+    const BodyPtr link = crate({});
+    const BodyPtr weight = crate({30, 0}, {.material = {.density = 24}});
+    const PivotJoint hinge(*link, *weight, {15, 0});
+    link->applyImpulse({-2000, 0}, {});
+    run(0.1, [&] { ASSERT_NEAR(distance(link->position(), weight->position()), 30, 0.01); });
+    EXPECT_NEAR(weight->velocity().x, -2000 / (link->mass() + weight->mass()), 0.01);
+}
+
 TEST_F(Joints, ABridgeOfTwentyPlanksCarriesABike) {
     std::deque<PivotJoint> hinges;
     Body* previous = &space.world();

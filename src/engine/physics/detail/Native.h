@@ -26,6 +26,9 @@ struct NativeBody {
     std::uint64_t order = 0;
     /// The last step in which the body was awake when contacts were looked for.
     std::uint64_t movedInStep = 0;
+    /// Blows that wait for the next solve.
+    Vec2 pendingImpulse;
+    double pendingAngularImpulse = 0;
 };
 
 struct NativeShape {
