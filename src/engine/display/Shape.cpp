@@ -34,19 +34,21 @@ struct Shape::Figure {
     Paint paint;
     Polygon points;
     Rect extent; ///< around the points
-    Mesh mesh;
+    Mesh body;
+    Mesh fringe; ///< of a fill; a stroke has it woven into its body
     bool stale = true;
 
     void build(FillMesher& mesher) {
-        const Vec2 tile = paint.texture ? paint.texture->size() : Vec2{1, 1};
-        const Transform toUv = Transform::scaling({1 / tile.x, 1 / tile.y}) * Transform::translation(-paint.origin);
-        mesh.clear();
+        const Vec2 size = paint.texture ? paint.texture->size() : Vec2{1, 1};
+        const Rect tile{paint.origin.x, paint.origin.y, size.x, size.y};
+        body.clear();
+        fringe.clear();
         if (kind == Kind::Stroke)
-            addStroke(mesh, points, paint.thickness, tile.x);
+            addStroke(body, points, paint.thickness, tile.width);
         else
-            mesher.addInside(mesh, points, toUv);
+            mesher.addInside(body, points, tile);
         if (kind == Kind::Fill)
-            FillMesher::addFringe(mesh, points, toUv);
+            FillMesher::addFringe(fringe, points, tile);
         stale = false;
     }
 
@@ -125,10 +127,11 @@ void Shape::draw(Painter& painter) {
         const Paint& paint = figure.paint;
         const bool seen = painter.sees(figure.extent.inflated(MAX_MITRE * paint.thickness / 2));
         // The first mesh is built on the first frame, seen or not, so that no later frame has to allocate it.
-        if (figure.stale && (seen || figure.mesh.quads().empty()))
+        if (figure.stale && (seen || figure.body.quads().empty()))
             figure.build(painter.fillMesher());
         if (seen)
-            painter.drawMesh(figure.mesh, paint.texture.get(), figure.wrap(), paint.color);
+            for (const Mesh* mesh : {&figure.body, &figure.fringe})
+                painter.drawMesh(*mesh, paint.texture.get(), figure.wrap(), paint.color);
     }
     Sprite::draw(painter);
 }

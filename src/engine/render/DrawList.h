@@ -27,6 +27,11 @@ struct Material {
     Surface* surface = nullptr; ///< null for plain colour
     Wrap wrap = Wrap::Clamp;
     bool blended = true;
+    /// Drawn so small that it would shimmer, so from the surface's half-size copy.
+    bool halfSize = false;
+    /// Whether the vertex colours count. Without them a software renderer copies upright rectangles several times as
+    /// fast, which makes a large picture worth a draw call of its own.
+    bool tinted = true;
 
     bool operator==(const Material&) const = default;
 };
@@ -34,7 +39,6 @@ struct Material {
 /// One draw call.
 struct Batch {
     Material material;
-    bool minified = false; ///< some of it is drawn so small that it would shimmer without a mipmap
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
 };

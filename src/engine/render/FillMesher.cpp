@@ -5,8 +5,35 @@
 namespace vrombo {
 namespace {
 
-constexpr double CELL_SIZE = 192;        // px
+/// An outline no larger than this is not worth cutting up.
+constexpr double MAX_WHOLE_SIDE = 400; // px
+/// Cells are low, so that little is left for the narrow trapezoids under a line of ground.
+constexpr Vec2 CELL_SIZE{320, 64};       // px
 constexpr double MAX_CELLS_A_SIDE = 512; // beyond this the cells grow
+
+/// Evenly spaced cuts across one axis, in step with the texture: a cell that stays within one copy of it is much faster
+/// to draw in software.
+class Cuts {
+public:
+    Cuts(double from, double to, double tileStart, double tileSize, double cellSize) {
+        const double wanted = std::max(cellSize, (to - from) / MAX_CELLS_A_SIDE);
+        step_ = tileSize > wanted ? tileSize / std::ceil(tileSize / wanted) : tileSize * std::floor(wanted / tileSize);
+        first_ = tileStart + std::floor((from - tileStart) / step_) * step_;
+        count_ = static_cast<int>(std::ceil((to - first_) / step_));
+    }
+
+    int cellCount() const { return count_; }
+    double operator[](int index) const { return first_ + index * step_; }
+
+private:
+    double step_;
+    double first_;
+    int count_;
+};
+
+Vec2 uvOf(Vec2 point, const Rect& tile) {
+    return {(point.x - tile.x) / tile.width, (point.y - tile.y) / tile.height};
+}
 
 /// The part of `outline` on one side of a line: at or above `limit` on `axis` for a `side` of 1, at or below for -1.
 void clipToHalfPlane(PolygonView outline, double Vec2::*axis, double limit, double side, Polygon& result) {
@@ -28,19 +55,26 @@ void clipToHalfPlane(PolygonView outline, double Vec2::*axis, double limit, doub
 
 } // namespace
 
-void FillMesher::addInside(Mesh& mesh, PolygonView outline, const Transform& toUv) {
+void FillMesher::addInside(Mesh& mesh, PolygonView outline, const Rect& tile) {
     const Rect bounds = Rect::around(outline);
-    const double size = std::max(CELL_SIZE, std::max(bounds.width, bounds.height) / MAX_CELLS_A_SIDE);
-    for (int column = 0; column * size < bounds.width; ++column) {
-        clip(outline, &Vec2::x, bounds.x + column * size, bounds.x + (column + 1) * size, column_);
-        for (int row = 0; row * size < bounds.height; ++row) {
-            clip(column_, &Vec2::y, bounds.y + row * size, bounds.y + (row + 1) * size, cell_);
-            addCell(mesh, toUv);
+    if (std::max(bounds.width, bounds.height) <= MAX_WHOLE_SIDE) {
+        cell_.assign(outline.begin(), outline.end());
+        addCell(mesh, tile);
+        return;
+    }
+
+    const Cuts columns(bounds.x, bounds.right(), tile.x, tile.width, CELL_SIZE.x);
+    const Cuts rows(bounds.y, bounds.bottom(), tile.y, tile.height, CELL_SIZE.y);
+    for (int column = 0; column < columns.cellCount(); ++column) {
+        clip(outline, &Vec2::x, columns[column], columns[column + 1], column_);
+        for (int row = 0; row < rows.cellCount(); ++row) {
+            clip(column_, &Vec2::y, rows[row], rows[row + 1], cell_);
+            addCell(mesh, tile);
         }
     }
 }
 
-void FillMesher::addFringe(Mesh& mesh, PolygonView outline, const Transform& toUv) {
+void FillMesher::addFringe(Mesh& mesh, PolygonView outline, const Rect& tile) {
     const double outward = signedArea(outline) > 0 ? -1 : 1;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i];
@@ -48,10 +82,10 @@ void FillMesher::addFringe(Mesh& mesh, PolygonView outline, const Transform& toU
         if (from == to)
             continue;
         const Vec2 normal = (to - from).normalized().perpendicular() * outward;
-        mesh.add({{{from, {}, toUv.apply(from)},
-                   {to, {}, toUv.apply(to)},
-                   {to, normal, toUv.apply(to), false},
-                   {from, normal, toUv.apply(from), false}}});
+        mesh.add({{{from, {}, uvOf(from, tile)},
+                   {to, {}, uvOf(to, tile)},
+                   {to, normal, uvOf(to, tile), false},
+                   {from, normal, uvOf(from, tile), false}}});
     }
 }
 
@@ -60,14 +94,16 @@ void FillMesher::clip(PolygonView outline, double Vec2::*axis, double low, doubl
     clipToHalfPlane(halfClipped_, axis, high, -1, result);
 }
 
-void FillMesher::addCell(Mesh& mesh, const Transform& toUv) {
+void FillMesher::addCell(Mesh& mesh, const Rect& tile) {
     stops_.clear();
     for (const Vec2 point : cell_)
         stops_.push_back(point.x);
     std::ranges::sort(stops_);
     stops_.erase(std::unique(stops_.begin(), stops_.end()), stops_.end());
 
-    const auto vertex = [&](double x, double y) { return MeshVertex{{x, y}, {}, toUv.apply(Vec2{x, y})}; };
+    const Vec2 middle = uvOf(Rect::around(cell_).center(), tile);
+    const Vec2 copy{std::floor(middle.x), std::floor(middle.y)};
+    const auto vertex = [&](double x, double y) { return MeshVertex{{x, y}, {}, uvOf({x, y}, tile) - copy}; };
     for (std::size_t stop = 1; stop < stops_.size(); ++stop) {
         const double left = stops_[stop - 1];
         const double right = stops_[stop];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Polygon.h"
-#include "base/Transform.h"
 #include "engine/render/Mesh.h"
 
 namespace vrombo {
@@ -10,10 +9,10 @@ namespace vrombo {
 /// clipping, that leaves no sliver as long as the level, so every piece can be culled. Its working memory is reused.
 class FillMesher {
 public:
-    /// Adds the inside of `outline`, by the even-odd rule. `toUv` maps a point to its texture coordinates.
-    void addInside(Mesh& mesh, PolygonView outline, const Transform& toUv);
+    /// Adds the inside of `outline`, by the even-odd rule. `tile` is where one copy of the texture lies.
+    void addInside(Mesh& mesh, PolygonView outline, const Rect& tile);
     /// Adds the fringe that smooths the edge.
-    static void addFringe(Mesh& mesh, PolygonView outline, const Transform& toUv);
+    static void addFringe(Mesh& mesh, PolygonView outline, const Rect& tile);
 
 private:
     /// The heights of an edge at the two sides of an upright strip.
@@ -23,7 +22,7 @@ private:
     };
 
     void clip(PolygonView outline, double Vec2::*axis, double low, double high, Polygon& result);
-    void addCell(Mesh& mesh, const Transform& toUv);
+    void addCell(Mesh& mesh, const Rect& tile);
     void findCrossings(double left, double right);
 
     Polygon halfClipped_;

@@ -15,11 +15,15 @@ void Mesh::add(const MeshQuad& quad) {
     chunk.bounds = chunk.bounds.united(Rect::around(corners).inflated(1)); // a fringe has no area of its own
     ++chunk.count;
     quads_.push_back(quad);
+    bounds_ = bounds_.united(chunk.bounds);
+    hasFringe_ = hasFringe_ || !std::ranges::all_of(quad, &MeshVertex::solid);
 }
 
 void Mesh::clear() {
     quads_.clear();
     chunks_.clear();
+    bounds_ = {};
+    hasFringe_ = false;
 }
 
 } // namespace vrombo

@@ -32,6 +32,8 @@ public:
     /// Keeps the memory.
     void clear();
 
+    const Rect& bounds() const { return bounds_; }
+    bool hasFringe() const { return hasFringe_; }
     std::span<const Chunk> chunks() const { return chunks_; }
     std::span<const MeshQuad> quads() const { return quads_; }
     std::span<const MeshQuad> quads(const Chunk& chunk) const { return quads().subspan(chunk.first, chunk.count); }
@@ -39,6 +41,8 @@ public:
 private:
     std::vector<MeshQuad> quads_;
     std::vector<Chunk> chunks_;
+    Rect bounds_;
+    bool hasFringe_ = false;
 };
 
 } // namespace vrombo

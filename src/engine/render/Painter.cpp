@@ -11,6 +11,8 @@ constexpr std::size_t RESERVED_QUADS = 8192;
 constexpr std::size_t RESERVED_BATCHES = 512;
 /// Linear filtering alone starts to skip texels beyond this many to a pixel.
 constexpr double MAX_TEXELS_PER_PIXEL = 2;
+/// See `Material::tinted`.
+constexpr double MIN_UNTINTED_AREA = 128 * 128; // px^2
 /// Fringes reach this far beyond the bounds that are tested.
 constexpr double VIEW_MARGIN = 2; // px
 
@@ -86,6 +88,7 @@ void Painter::drawBox(Surface* surface, const Rect& uv, const Rect& rect, Pixel 
     for (Vertex& vertex : box)
         vertex.color = color;
     use(surface, Wrap::Clamp, texelsPerUnit);
+    dropTintIfWorthIt(rect, color);
     add(box);
     if (!isUpright(transform) && material_.blended)
         addFringe(box);
@@ -119,7 +122,10 @@ void Painter::drawMesh(const Mesh& mesh, const Texture* texture, Wrap wrap, Pixe
     };
 
     use(texture ? &texture->surface() : nullptr, texture ? wrap : Wrap::Clamp, texture ? texture->scale() : 0);
-    material_.blended = true; // for the fringes
+    if (mesh.hasFringe())
+        material_.blended = true;
+    else
+        dropTintIfWorthIt(mesh.bounds(), color);
     for (const Mesh::Chunk& chunk : mesh.chunks()) {
         if (!chunk.bounds.intersects(view))
             continue;
@@ -150,16 +156,26 @@ void Painter::use(Surface* surface, Wrap wrap, double texelsPerUnit) {
     const Transform& transform = state_.transform;
     const double pixelsPerUnit = std::sqrt(
         std::min(Vec2{transform.a, transform.b}.lengthSquared(), Vec2{transform.c, transform.d}.lengthSquared()));
-    material_ = {surface, wrap, state_.blendMode != BlendMode::None || state_.alpha < 1};
-    minified_ = texelsPerUnit > MAX_TEXELS_PER_PIXEL * pixelsPerUnit;
+    material_ = {.surface = surface,
+                 .wrap = wrap,
+                 .blended = state_.blendMode != BlendMode::None ||
+                            state_.alpha<1, .halfSize = texelsPerUnit> MAX_TEXELS_PER_PIXEL * pixelsPerUnit};
+}
+
+void Painter::dropTintIfWorthIt(const Rect& rect, Pixel color) {
+    if (!material_.surface || color != WHITE || !isUpright(state_.transform))
+        return;
+    Material untinted = material_;
+    untinted.tinted = false;
+    const bool large = rect.width * rect.height * std::abs(state_.transform.determinant()) >= MIN_UNTINTED_AREA;
+    if (large || (!list_.batches.empty() && list_.batches.back().material == untinted))
+        material_ = untinted;
 }
 
 void Painter::add(const VertexQuad& quad) {
     if (list_.batches.empty() || list_.batches.back().material != material_)
         list_.batches.push_back({.material = material_, .firstQuad = list_.quads.size()});
-    Batch& batch = list_.batches.back();
-    batch.minified = batch.minified || minified_;
-    ++batch.quadCount;
+    ++list_.batches.back().quadCount;
     list_.quads.push_back(quad);
 }
 

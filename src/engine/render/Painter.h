@@ -73,6 +73,7 @@ private:
     void addFringe(const VertexQuad& box);
     Pixel shade(Pixel tint) const;
     void use(Surface* surface, Wrap wrap, double texelsPerUnit);
+    void dropTintIfWorthIt(const Rect& rect, Pixel color);
     void add(const VertexQuad& quad);
     bool inView(const VertexQuad& quad) const;
 
@@ -82,7 +83,6 @@ private:
     Rect viewport_;
     double pixelScale_ = 1;
     Material material_;
-    bool minified_ = false;
 };
 
 } // namespace vrombo

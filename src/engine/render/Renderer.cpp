@@ -2,9 +2,12 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/render/Surface.h"
 
 #include <GLES3/gl3.h>
+// The extensions need the types of the core.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -36,9 +39,10 @@ out vec4 result;
 )";
 
 constexpr const char* PLAIN_SHADER = "void main() { result = color; }";
-constexpr const char* TEXTURED_SHADER = "void main() { result = texture(picture, uv) * color; }";
-// The bias keeps the full-size level up to two texels a pixel, so a picture looks the same under either shader.
-constexpr const char* MINIFIED_SHADER = "void main() { result = texture(picture, uv, -0.5) * color; }";
+// The `max` changes nothing. It keeps this shader off the fast path of Mesa 22's software renderer, which mixes up the
+// two inputs and tints by the texture coordinates.
+constexpr const char* TINTED_SHADER = "void main() { result = texture(picture, uv) * max(color, 0.0); }";
+constexpr const char* UNTINTED_SHADER = "void main() { result = texture(picture, uv); }";
 
 constexpr std::size_t MIN_INDEXED_QUADS = 8192;
 constexpr std::array<GLuint, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
@@ -54,28 +58,55 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// The fast path of a software renderer (see `Material::tinted`) takes only textures in the byte order of its target.
+GLenum bestPixelFormat() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && contains(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+}
+
+GLuint createTexture(const Bitmap& bitmap, GLenum format) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR); // or the driver keeps room for mipmaps
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width(), bitmap.height(), 0, format,
+                 GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return texture;
+}
+
 } // namespace
 
-/// A surface's copy on the GPU.
+/// A surface's copies on the GPU. One of half the size is all that the camera's zoom needs and all that the padding of
+/// an atlas allows; choosing it per draw call is cheaper than a mipmap, which is chosen per pixel.
 class Surface::Upload {
 public:
-    explicit Upload(std::weak_ptr<const bool> context) : context_(std::move(context)) { glGenTextures(1, &id_); }
+    Upload(std::weak_ptr<const bool> context, Bitmap bitmap, GLenum format) : context_(std::move(context)) {
+        if (format == GL_BGRA_EXT)
+            for (Pixel& pixel : bitmap.pixels())
+                std::swap(pixel.r, pixel.b);
+        textures_[0] = createTexture(bitmap, format);
+        if (bitmap.width() > 1 && bitmap.height() > 1)
+            bitmap = bitmap.halved();
+        textures_[1] = createTexture(bitmap, format);
+    }
     Upload(const Upload&) = delete;
     Upload& operator=(const Upload&) = delete;
     ~Upload() {
         if (!lost())
-            glDeleteTextures(1, &id_);
+            glDeleteTextures(textures_.size(), textures_.data());
     }
 
     bool lost() const { return context_.expired(); }
-    void bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+    void bind(bool halfSize) const { glBindTexture(GL_TEXTURE_2D, textures_[halfSize]); }
 
 private:
     std::weak_ptr<const bool> context_;
-    GLuint id_ = 0;
+    std::array<GLuint, 2> textures_{};
 };
 
-Renderer::Renderer() : plain_(link(PLAIN_SHADER)), textured_(link(TEXTURED_SHADER)), minified_(link(MINIFIED_SHADER)) {
+Renderer::Renderer()
+    : plain_(link(PLAIN_SHADER)), tinted_(link(TINTED_SHADER)), untinted_(link(UNTINTED_SHADER)),
+      pixelFormat_(bestPixelFormat()) {
     createBuffers();
     createSamplers();
     glDisable(GL_DITHER);
@@ -114,15 +145,13 @@ void Renderer::createBuffers() {
 }
 
 void Renderer::createSamplers() {
-    for (const bool minified : {false, true}) {
-        for (const Wrap wrap : {Wrap::Clamp, Wrap::RepeatAlongX, Wrap::Repeat}) {
-            GLuint& sampler = samplers_[minified][static_cast<std::size_t>(wrap)];
-            glGenSamplers(1, &sampler);
-            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap == Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        }
+    glGenSamplers(samplers_.size(), samplers_.data());
+    for (const Wrap wrap : {Wrap::Clamp, Wrap::RepeatAlongX, Wrap::Repeat}) {
+        const GLuint sampler = samplers_[static_cast<std::size_t>(wrap)];
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap == Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
 }
 
@@ -131,19 +160,8 @@ void Renderer::upload(Surface& surface) {
         store(surface, surface.load());
 }
 
-/// One half-size level is all that the camera's zoom needs, and all that the padding of an atlas allows.
-void Renderer::store(Surface& surface, const Bitmap& bitmap) {
-    const Bitmap half = bitmap.halved();
-    const auto send = [](GLint level, const Bitmap& pixels) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.pixels().data());
-    };
-    surface.upload_ = std::make_shared<Surface::Upload>(alive_);
-    surface.upload_->bind();
-    glTexStorage2D(GL_TEXTURE_2D, half.empty() ? 1 : 2, GL_RGBA8, bitmap.width(), bitmap.height());
-    send(0, bitmap);
-    if (!half.empty())
-        send(1, half);
+void Renderer::store(Surface& surface, Bitmap bitmap) {
+    surface.upload_ = std::make_shared<Surface::Upload>(alive_, std::move(bitmap), pixelFormat_);
 }
 
 void Renderer::draw(const DrawList& list, PixelSize targetSize, const Rect& viewport) {
@@ -155,14 +173,14 @@ void Renderer::draw(const DrawList& list, PixelSize targetSize, const Rect& view
         glScissor(static_cast<GLint>(viewport.x), targetSize.height - static_cast<GLint>(viewport.bottom()),
                   static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     }
-    for (const Program& program : {plain_, textured_, minified_}) {
+    for (const Program& program : {plain_, tinted_, untinted_}) {
         glUseProgram(program.id);
         glUniform2f(program.targetSize, static_cast<float>(targetSize.width), static_cast<float>(targetSize.height));
     }
 
     sendQuads(list.quads);
     for (const Batch& batch : list.batches) {
-        select(batch);
+        select(batch.material);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
                        bufferOffset(batch.firstQuad * sizeof(QUAD_INDICES)));
     }
@@ -181,9 +199,9 @@ void Renderer::sendQuads(const std::vector<VertexQuad>& quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::select(const Batch& batch) {
-    const auto [surface, wrap, blended] = batch.material;
-    if (blended)
+void Renderer::select(const Material& material) {
+    Surface* surface = material.surface;
+    if (material.blended)
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
@@ -198,9 +216,9 @@ void Renderer::select(const Batch& batch) {
         logError("Renderer::draw>>{}", error.what());
         store(*surface, Bitmap(1, 1));
     }
-    surface->upload_->bind();
-    glBindSampler(0, samplers_[batch.minified][static_cast<std::size_t>(wrap)]);
-    glUseProgram(batch.minified ? minified_.id : textured_.id);
+    surface->upload_->bind(material.halfSize);
+    glBindSampler(0, samplers_[static_cast<std::size_t>(material.wrap)]);
+    glUseProgram(material.tinted ? tinted_.id : untinted_.id);
 }
 
 void Renderer::finish() {

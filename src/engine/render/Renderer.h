@@ -35,15 +35,16 @@ private:
     static Program link(const char* fragmentShader);
     void createBuffers();
     void createSamplers();
-    void store(Surface& surface, const Bitmap& bitmap);
+    void store(Surface& surface, Bitmap bitmap);
     void sendQuads(const std::vector<VertexQuad>& quads);
-    void select(const Batch& batch);
+    void select(const Material& material);
 
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(); ///< uploads watch it
     Program plain_;
-    Program textured_;
-    Program minified_;
-    std::array<std::array<unsigned, 3>, 2> samplers_{}; ///< by minification and by wrap
+    Program tinted_;
+    Program untinted_;
+    std::array<unsigned, 3> samplers_{}; ///< by wrap
+    unsigned pixelFormat_;
     std::size_t indexedQuads_ = 0;
 };
 

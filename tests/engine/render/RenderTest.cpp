@@ -64,6 +64,15 @@ TEST_F(Render, AlphaAndBlendModesAreInheritedAndShareDrawCalls) {
     EXPECT_EQ(device.drawCalls(), 2);
 }
 
+TEST_F(Render, ALargeUprightPictureLooksTheSameOpaqueOrFading) {
+    const auto image = stage.add<Image>(Texture::fromBitmap(quarters(), 0.05));
+    EXPECT_THAT(device.screenshot().at(100, 100), Is(RED));
+    EXPECT_THAT(device.screenshot().at(100, 280), Is(BLUE));
+    image->alpha = 0.5;
+    EXPECT_THAT(device.screenshot().at(100, 100), Is(0x800000));
+    EXPECT_THAT(device.screenshot().at(300, 280), Is(0x808080));
+}
+
 TEST_F(Render, TheStageIsScaledToFitBetweenBarsWithTheOverlayAbove) {
     stage.setSize({100, 100});
     stage.add<Quad>(1000, 1000, RED)->setPosition(-500, -500);
