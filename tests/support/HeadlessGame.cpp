@@ -48,9 +48,7 @@ void HeadlessGame::startRace(LevelRecord level, int zoneId, int skin) {
 }
 
 void HeadlessGame::enterRace(const std::function<void()>& selectLevel, int skin) {
-    bootToMenu();
-    if (state() == StateName::RACE || state() == StateName::POST_RACE)
-        leaveRace();
+    leaveRace();
     selectLevel();
     Inventory& inventory = Inventory::instance();
     if (!inventory.isSkinAvailable(skin))
@@ -67,13 +65,16 @@ void HeadlessGame::enterRace(const std::function<void()>& selectLevel, int skin)
 }
 
 void HeadlessGame::leaveRace() {
+    bootToMenu();
     StateManager& states = GameManager::game->states;
     if (state() == StateName::RACE) {
         VekGameCore::instance().nextState = StateName::LEVEL_MAP;
         states.start(StateName::POST_RACE);
     }
-    RacesData::data.reset();
-    states.start(StateName::LEVEL_MAP);
+    if (state() == StateName::POST_RACE) {
+        RacesData::data.reset();
+        states.start(StateName::LEVEL_MAP);
+    }
 }
 
 bool HeadlessGame::runUntil(const std::function<bool()>& done, double seconds) {

@@ -54,9 +54,12 @@ public:
     /// Holds or lets go the keys of throttle (1), brake (-1), back tilt (-1) and front tilt (1).
     void ride(int drive, int tilt = 0);
 
+protected:
+    /// Boots, or releases the world of a race, as needed: any state may be started with release afterwards.
+    void leaveRace();
+
 private:
     void enterRace(const std::function<void()>& selectLevel, int skin);
-    void leaveRace();
 
     Preloader game_;
 };
