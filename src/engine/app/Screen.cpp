@@ -4,6 +4,9 @@
 #include "engine/display/DisplayObject.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vrombo {
 namespace {
@@ -32,6 +35,14 @@ SDL_Window* openWindow(Screen::Kind kind, PixelSize size) {
 bool fellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Left to itself, the C library keeps the memory of the largest picture ever decoded for the rest of the run.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20; // bytes
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
 }
 
 } // namespace
@@ -63,6 +74,7 @@ Screen::Video::~Video() {
 
 Screen::Screen(Kind kind, PixelSize size)
     : video_(kind), window_(openWindow(kind, size), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    returnLargeBlocksToTheSystem();
     resetContext();
 }
 
