@@ -4,7 +4,7 @@
 #include "game/gui/ingame/FinishGUI.h"
 #include "game/gui/ingame/InGameGUI.h"
 #include "game/gui/map/LevelMapGUI.h"
-#include "game/gui/map/MapItem.h"
+#include "game/gui/map/LockButton.h"
 #include "game/gui/menu/MenuGUI.h"
 #include "game/sounds/SoundStates.h"
 
@@ -34,8 +34,8 @@ public:
         EXPECT_EQ(SoundStates::instance().state(), SoundStates::EFFECTS_ONLY);
         game_.tapOn(*game_.top<MenuGUI>()->play_btn);
         game_.waitForState("LevelMap");
-        EXPECT_TRUE(game_.sees("45/80"));
-        EXPECT_FALSE(game_.sees("45/35"));
+        EXPECT_GE(Inventory::instance().getTotalStars(), 14 * 3);
+        EXPECT_EQ(game_.all<LockButton>().size(), 3u);
         EXPECT_EQ(game_.top<MapGUI>()->maxId, 16);
         EXPECT_EQ(Inventory::instance().skin(), 2);
 
@@ -81,7 +81,7 @@ private:
     }
 
     void openTheGate() {
-        game_.tapText("45/35");
+        game_.tapText("Tap to unlock");
         game_.tapText("16");
         game_.waitFor("#16");
         game_.tapOn(*game_.top<InGameGUI>()->pause_btn);

@@ -11,6 +11,8 @@ namespace vrombo {
 namespace {
 
 constexpr int BURNING_BIKE = 5;
+/// At their full size the flames would reach into the line of text above the advert.
+constexpr double FLAME_SCALE = 0.5;
 constexpr std::string_view ANIMATION = "animation";
 
 bool isOwned(int bike) {
@@ -22,6 +24,7 @@ bool isOwned(int bike) {
 BikeAdvert::BikeAdvert(const ScreenArt& race) : flames_(race.addHeadFlames(*this)) {
     touchable = false;
     flames_->visible = false;
+    flames_->setScale(FLAME_SCALE);
     flames_->start();
     onEnterFrame(scope(), [this](double seconds) { advance(seconds); });
 }
@@ -64,7 +67,7 @@ void BikeAdvert::advance(double seconds) {
         return;
     armature_->advanceTime(seconds);
     if (flames_->visible) {
-        flames_->emitter = armature_->bonePosition("driver_head");
+        flames_->emitter = armature_->bonePosition("driver_head") / FLAME_SCALE;
         flames_->advanceTime(seconds); // on top of the clock's own advance: this small fire burns twice as fast
     }
 }

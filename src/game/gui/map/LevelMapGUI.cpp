@@ -124,11 +124,14 @@ void LevelMapGUI::addControls(const ScreenArt& art) {
 
 void LevelMapGUI::showNextLevel(const ScreenArt& art) {
     const bool unfinished = levels().at(static_cast<std::size_t>(maxId - 1)).state == MarkerState::Next;
+    double leastCenter = 0; // in map coordinates
     if (const auto gate = gates_.find(RacesData::worldOf(maxId)); unfinished && gate != gates_.end()) {
-        gate->second.button->inviteTap();
+        LockButton& lock = *gate->second.button;
+        lock.inviteTap();
+        leastCenter = std::ceil(lock.bounds().right() - stageCenter().x); // a narrow stage would cut the invitation
         --maxId;
     }
-    map_->scrollTo(-art[fmt::format("item{}", maxId - 1)].x);
+    map_->scrollTo(-std::max(art[fmt::format("item{}", maxId - 1)].x, leastCenter));
 }
 
 void LevelMapGUI::tapGate(int world) {
