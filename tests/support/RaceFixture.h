@@ -5,6 +5,8 @@
 #include "game/race/world/RaceBuilder.h"
 #include "game/race/world/VekGameCore.h"
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -13,9 +13,8 @@ constexpr int MAX_LOW_QUALITY_HEIGHT = 640; // device pixels
 } // namespace
 
 ScreenRules screenRulesFor(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
         throw Error("the screen has no area: {} x {} pixels", width, height);
-    }
     ScreenRules rules;
     rules.displayW = std::max(width, height);
     rules.displayH = std::min(width, height);

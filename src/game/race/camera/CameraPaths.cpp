@@ -7,9 +7,8 @@ namespace vrombo {
 CameraPath::CameraPath(std::vector<Vec2> points) : points_(std::move(points)) {}
 
 std::optional<double> CameraPath::getPoint(double x, double y) const {
-    if (points_.size() < 2 || x < points_.front().x || x > points_.back().x) {
+    if (points_.size() < 2 || x < points_.front().x || x > points_.back().x)
         return std::nullopt;
-    }
     // Not a binary search: ground that doubles as a camera path may overhang.
     const auto next = std::find_if(points_.begin() + 1, points_.end(), [x](Vec2 point) { return point.x >= x; });
     const Vec2 a = *(next - 1);
@@ -37,9 +36,8 @@ std::optional<double> CameraPaths::getPathPointXY(double x, double y) {
             chosen = i;
         }
     }
-    if (previous_ && previous_ != chosen) {
+    if (previous_ && previous_ != chosen)
         tweened = true;
-    }
     previous_ = chosen;
     return nearest;
 }

@@ -60,9 +60,9 @@ void MotorObject::release() {
 
 void MotorObject::setRunning(bool running) {
     physics::Body& rotor = motor_->body2();
-    if (!running)
-        rotor.setAngularVelocity(0);
     rotor.setAllowRotation(running);
+    // At full rate from the first step on, so that a run turns the body by exactly rate x time.
+    rotor.setAngularVelocity(running ? motor_->body1().angularVelocity() + motor_->rate() : 0);
     motor_->setActive(running);
     timer_ = running ? time_ : 0;
 }

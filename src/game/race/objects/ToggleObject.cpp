@@ -36,12 +36,15 @@ void ToggleObject::restart() {
     active = false;
     sensCount_ = 0;
     // Out and in again, so that a bike that is put down inside the trigger enters it anew.
+    staleLeaves_ += std::exchange(inside_, 0);
     setSolid(false);
     setSolid(true);
 }
 
 void ToggleObject::enter(bool riderDead) {
     VekGameCore& world = VekGameCore::instance();
+    if (holds_)
+        ++inside_;
     if (!riderDead && (idOn_ >= 0 || idOff_ >= 0)) {
         if (idOn_ >= 0) {
             world.activate(idOn_, true);
@@ -57,6 +60,11 @@ void ToggleObject::enter(bool riderDead) {
 }
 
 void ToggleObject::leave() {
+    if (staleLeaves_ > 0) {
+        --staleLeaves_;
+        return;
+    }
+    --inside_;
     if (sensCount_ == 0) // a body whose entry was not counted
         return;
     if (--sensCount_ == 0)

@@ -24,6 +24,9 @@ private:
     bool holds_ = false;
     /// Bodies of the bike that have switched the group on and are still inside.
     int sensCount_ = 0;
+    /// All bodies of the bike inside, and those whose leave is yet to be reported from before the last restart.
+    int inside_ = 0;
+    int staleLeaves_ = 0;
 };
 
 } // namespace vrombo
