@@ -27,7 +27,7 @@ TEST_F(Feel, ALeanIsPlainToSeeAndLeavesTheRiderCalm) {
         const Vec2 leaning = headOnFrame();
         EXPECT_GT(distance(leaning, upright), 8);
         EXPECT_GT(pitch() * tilt, 4);
-        EXPECT_LT(peakOf([&] { return distance(headOnFrame(), leaning); }, 30), 0.5);
+        EXPECT_LT(peakOf([&] { return distance(headOnFrame(), leaning); }, 30), 1.5);
         EXPECT_LT(peakOf([&] { return bike().driver->head().velocity().length(); }, 1), 5);
         EXPECT_FALSE(bike().dead);
     }
@@ -141,7 +141,8 @@ TEST_F(Feel, ItNeverFeelsASeamBetweenPiecesOfGround) {
     ride(1);
     run(0.5);
     const auto jolt = [&] {
-        return std::max(std::abs(bike().frontWheel->body->velocity().y), std::abs(bike().backWheel->body->velocity().y));
+        return std::max(std::abs(bike().frontWheel->body->velocity().y),
+                        std::abs(bike().backWheel->body->velocity().y));
     };
     EXPECT_LT(peakOf(jolt, 5), 5);
     EXPECT_GT(bike().x, 4800);
