@@ -37,6 +37,13 @@ bool fellBackOnInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Takes references that are never given back. An unloaded driver leaves its own tables behind, which a leak checker
+/// would lay at our door.
+void keepDriverLoaded() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
+
 /// Left to itself, the C library keeps the memory of the largest picture ever decoded for the rest of the run.
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
@@ -66,6 +73,8 @@ Screen::Video::Video(Kind kind) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("there is no display to open a window on");
     }
+    if (kind == Kind::Offscreen)
+        keepDriverLoaded();
 }
 
 Screen::Video::~Video() {
