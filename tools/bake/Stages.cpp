@@ -5,12 +5,14 @@
 #include "bake/builtin/BuiltInStage.h"
 #include "bake/data/DataStage.h"
 #include "bake/levels/LevelStage.h"
+#include "bake/sounds/SoundStage.h"
 
 namespace vrombo::bake {
 
 std::vector<Stage> allStages() {
     return {
         {"builtin", CODE_STAMP_BUILTIN, planBuiltIn},
+        {"sounds", CODE_STAMP_SOUNDS, planSounds},
         {"art", CODE_STAMP_ART, planArt},
         {"data", CODE_STAMP_DATA, planData},
         {"levels", CODE_STAMP_LEVELS, planLevels},

@@ -20,13 +20,10 @@ std::optional<Vec2> Frame::findMark(std::string_view name) const {
 }
 
 Call::Call(const Statement& statement, Frame& inFrame, Course& onCourse, Drawing block)
-    : course(onCourse), frame(inFrame), statement_(statement), block_(std::move(block)) {
-    for (const Argument& argument : statement.arguments)
-        left_.push_back(&argument);
-}
+    : Arguments(statement), course(onCourse), frame(inFrame), block_(std::move(block)) {}
 
 const Drawing& Call::block() {
-    blockUsed_ = true;
+    takeBlock();
     return block_;
 }
 
@@ -62,38 +59,11 @@ int Call::choice(std::string_view name, std::initializer_list<std::string_view> 
     return static_cast<int>(found - words.begin());
 }
 
-std::optional<std::string_view> Call::take(std::string_view name) {
-    auto found = std::ranges::find(left_, name, &Argument::name);
-    if (found == left_.end())
-        found = std::ranges::find(left_, "", &Argument::name);
-    if (found == left_.end())
-        return std::nullopt;
-    const std::string_view text = (*found)->text;
-    left_.erase(found);
-    return text;
-}
-
-std::vector<std::string_view> Call::takeUnnamed() {
-    std::vector<std::string_view> texts;
-    while (const auto text = take(""))
-        texts.push_back(*text);
-    return texts;
-}
-
 std::vector<Vec2> Call::takePoints() {
     std::vector<Vec2> points;
     for (const std::string_view text : takeUnnamed())
         points.push_back(toPoint(text));
     return points;
-}
-
-std::vector<Argument> Call::takeNamed() {
-    std::vector<Argument> named;
-    for (const Argument* argument : left_)
-        if (!argument->name.empty())
-            named.push_back(*argument);
-    std::erase_if(left_, [](const Argument* argument) { return !argument->name.empty(); });
-    return named;
 }
 
 double Call::toNumber(std::string_view text) const {
@@ -125,19 +95,6 @@ Vec2 Call::toPoint(std::string_view text) const {
     const auto parts = splitOutsideBrackets(text, '^');
     const double x = origin.x + toNumber(parts.size() == 2 ? parts[0] : text);
     return {x, course.ground().heightAt(x) + (parts.size() == 2 ? toNumber(parts[1]) : 0)};
-}
-
-void Call::checkAllUsed() const {
-    if (!left_.empty()) {
-        const Argument& extra = *left_.front();
-        throw Error("`{}` has no use for \"{}\"", statement_.command, extra.name.empty() ? extra.text : extra.name);
-    }
-    if (!statement_.block.empty() && !blockUsed_)
-        throw Error("`{}` takes no indented lines", statement_.command);
-}
-
-void Call::missing(std::string_view name) const {
-    throw Error("`{}` needs its `{}`", statement_.command, name);
 }
 
 } // namespace vrombo::bake

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bake/Arguments.h"
 #include "bake/Expression.h"
 #include "bake/levels/Course.h"
-#include "bake/levels/Script.h"
 
 #include <initializer_list>
 
@@ -20,9 +20,8 @@ struct Frame {
     std::optional<Vec2> findMark(std::string_view name) const;
 };
 
-/// A statement being carried out: hands its arguments to the command. Each request takes the argument of that name
-/// or else the next one without a name, so a script may give them either way.
-class Call {
+/// A statement being carried out: hands its arguments to the command.
+class Call : public Arguments {
 public:
     Call(const Statement& statement, Frame& frame, Course& course, Drawing block);
 
@@ -38,29 +37,16 @@ public:
     /// The position of the given word in `words`. The first of them is the default.
     int choice(std::string_view name, std::initializer_list<std::string_view> words);
 
-    /// The text of an argument, not yet evaluated.
-    std::optional<std::string_view> take(std::string_view name);
     /// Every argument without a name that is still left.
-    std::vector<std::string_view> takeUnnamed();
     std::vector<Vec2> takePoints();
-    /// Every argument with a name that is still left.
-    std::vector<Argument> takeNamed();
 
     double toNumber(std::string_view text) const;
     std::string toWord(std::string_view text) const;
     /// `dx,dy` from the pen, `dx` on the ground or `dx^dy` above it; `mark`; or `mark:` before any of the three.
     Vec2 toPoint(std::string_view text) const;
 
-    /// Throws an Error for an argument or a block that the command did not ask for.
-    void checkAllUsed() const;
-
 private:
-    [[noreturn]] void missing(std::string_view name) const;
-
-    const Statement& statement_;
-    std::vector<const Argument*> left_;
     Drawing block_;
-    bool blockUsed_ = false;
 };
 
 } // namespace vrombo::bake

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/levels/Script.h"
+#include "bake/Script.h"
 #include "base/Value.h"
 
 namespace vrombo::bake {

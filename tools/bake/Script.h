@@ -13,7 +13,7 @@ struct Argument {
     std::string text;
 };
 
-/// One command of a level script, with the indented lines below it.
+/// One command of a level script or a sound recipe, with the indented lines below it.
 struct Statement {
     Path file;
     int line = 0;

@@ -1,4 +1,4 @@
-#include "bake/levels/Script.h"
+#include "bake/Script.h"
 
 #include "bake/SourceError.h"
 #include "base/Text.h"
