@@ -124,6 +124,21 @@ TEST_F(Map, ALevelThatCannotBeReadIsReportedAndTheMapWorksOn) {
     EXPECT_EQ(levelStarted(), 1);
 }
 
+TEST_F(Map, ARaceThatLacksItsArtLeadsBackToTheMapAndCanBeTriedAgain) {
+    game.openMap(CAMPAIGN);
+    app.remove("sd/bike/bike.geom");
+    const ErrorCapture errors;
+    game.tap(marker(1));
+    game.waitFor("Level could not be loaded");
+    EXPECT_THAT(errors.lines, Contains(HasSubstr("bike.geom")));
+
+    app.restore("sd/bike/bike.geom");
+    game.tapText("OK");
+    game.advance(0.6);
+    game.tap(marker(1));
+    EXPECT_EQ(levelStarted(), 1);
+}
+
 TEST_F(Map, BackLeadsToTheMenuAtAnyMomentOfTheMapsOrTheShopsLoad) {
     for (int frames = 0; frames < 25; ++frames) {
         SCOPED_TRACE(frames);

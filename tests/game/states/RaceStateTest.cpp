@@ -5,6 +5,7 @@
 #include "game/race/bike/BikeObject.h"
 #include "game/race/bike/PlayerController.h"
 #include "game/sounds/Sounds.h"
+#include "support/Allocations.h"
 
 namespace vrombo {
 namespace {
@@ -172,6 +173,18 @@ TEST_F(Race, FlipsTakeTimeOffAndABannerThatPopsInAgainStaysItsFullTime) {
     EXPECT_EQ(banners(), 2);
     game.advance(0.6);
     EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(Race, ASteadyFrameAllocatesNothing) {
+    game.startRace(CAMPAIGN, 2);
+    game.ride(1);
+    game.step();
+    game.ride(0);
+    game.advance(5);
+    const auto before = allocationCount();
+    game.advance(1);
+    EXPECT_EQ(allocationCount(), before);
+    EXPECT_GT(game.race().timer(), 5);
 }
 
 using RaceWithServices = GameWithServicesTest;

@@ -17,8 +17,8 @@ SfxButton::SfxButton() {
     bg_ = GraphicUtil::createImageWithLayout(AssetsStorage::DEFAULT_BTN_BG_TEXTURE, this, {},
                                              {.y = 8, .w = plate.w, .h = plate.h}, false);
     bg_->centerPivot();
-    tracksOn_ = gui.addImage(*this, "tracks_on", {});
-    sfxOn_ = gui.addImage(*this, "sfx_on", {});
+    tracks_on_ = gui.addImage(*this, "tracks_on", {});
+    sfx_on_ = gui.addImage(*this, "sfx_on", {});
     mute_ = gui.addImage(*this, "mute", {});
     GraphicUtil::addQuad(*this, true, 0xFF0000, 0);
     visible = false;
@@ -44,9 +44,9 @@ void SfxButton::hide() {
 
 void SfxButton::showMode() {
     const int mode = SoundStates::instance().state();
-    tracksOn_->visible = mode == SoundStates::MUSIC_AND_EFFECTS;
-    sfxOn_->visible = mode == SoundStates::EFFECTS_ONLY;
-    mute_->visible = !tracksOn_->visible && !sfxOn_->visible;
+    tracks_on_->visible = mode == SoundStates::MUSIC_AND_EFFECTS;
+    sfx_on_->visible = mode == SoundStates::EFFECTS_ONLY;
+    mute_->visible = !tracks_on_->visible && !sfx_on_->visible;
 }
 
 } // namespace vrombo

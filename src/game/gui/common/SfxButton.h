@@ -22,8 +22,8 @@ private:
     void showMode();
 
     std::shared_ptr<Image> bg_;
-    std::shared_ptr<Image> tracksOn_;
-    std::shared_ptr<Image> sfxOn_;
+    std::shared_ptr<Image> tracks_on_;
+    std::shared_ptr<Image> sfx_on_;
     std::shared_ptr<Image> mute_;
 };
 

@@ -6,16 +6,16 @@ namespace vrombo {
 
 SmallBike::SmallBike() {
     const ScreenArt gui = ScreenArt::gui();
-    wheelBack_ = gui.addImage(*this, "wheel");
-    wheelFront_ = gui.addImage(*this, "wheel", gui["wheel_front"]);
-    wheelBack_->setScale(1);
-    wheelFront_->setScale(1);
+    wheel_back_ = gui.addImage(*this, "wheel");
+    wheel_front_ = gui.addImage(*this, "wheel", gui["wheel_front"]);
+    wheel_back_->setScale(1);
+    wheel_front_->setScale(1);
     gui.addImage(*this, "bike");
 }
 
 void SmallBike::turnWheels(double angle) {
-    wheelBack_->rotation += angle;
-    wheelFront_->rotation += angle;
+    wheel_back_->rotation += angle;
+    wheel_front_->rotation += angle;
 }
 
 } // namespace vrombo

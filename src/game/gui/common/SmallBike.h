@@ -13,8 +13,8 @@ public:
     void turnWheels(double angle);
 
 private:
-    std::shared_ptr<Image> wheelBack_;
-    std::shared_ptr<Image> wheelFront_;
+    std::shared_ptr<Image> wheel_back_;
+    std::shared_ptr<Image> wheel_front_;
 };
 
 } // namespace vrombo

@@ -21,11 +21,11 @@ bool isOwned(int bike) {
 
 } // namespace
 
-BikeAdvert::BikeAdvert(const ScreenArt& race) : flames_(race.addHeadFlames(*this)) {
+BikeAdvert::BikeAdvert(const ScreenArt& race) : particleSystem_(race.addHeadFlames(*this)) {
     touchable = false;
-    flames_->visible = false;
-    flames_->setScale(FLAME_SCALE);
-    flames_->start();
+    particleSystem_->visible = false;
+    particleSystem_->setScale(FLAME_SCALE);
+    particleSystem_->start();
     onEnterFrame(scope(), [this](double seconds) { advance(seconds); });
 }
 
@@ -44,7 +44,7 @@ void BikeAdvert::rotate() {
     assets_.dispose();
     if (rotation_.pick(isOwned) && armature_) {
         std::exchange(armature_, nullptr)->dispose();
-        flames_->visible = false;
+        particleSystem_->visible = false;
     }
 }
 
@@ -54,7 +54,7 @@ void BikeAdvert::load(std::function<void()> onReady) {
         try {
             armature_ = art.addArmature(*this, "biker_anim_btn");
             armature_->play(ANIMATION, true);
-            flames_->visible = bike() == BURNING_BIKE;
+            particleSystem_->visible = bike() == BURNING_BIKE;
         } catch (const Error& error) {
             logError("BikeAdvert::load>>bike {}: {}", bike(), error.what());
         }
@@ -66,9 +66,9 @@ void BikeAdvert::advance(double seconds) {
     if (!armature_)
         return;
     armature_->advanceTime(seconds);
-    if (flames_->visible) {
-        flames_->emitter = armature_->bonePosition("driver_head") / FLAME_SCALE;
-        flames_->advanceTime(seconds); // on top of the clock's own advance: this small fire burns twice as fast
+    if (particleSystem_->visible) {
+        particleSystem_->emitter = armature_->bonePosition("driver_head") / FLAME_SCALE;
+        particleSystem_->advanceTime(seconds); // on top of the clock's own advance: this small fire burns twice as fast
     }
 }
 

@@ -26,7 +26,7 @@ private:
 
     AdvertRotation rotation_;
     ScreenSet assets_;
-    std::shared_ptr<ParticleSystem> flames_;
+    std::shared_ptr<ParticleSystem> particleSystem_;
     std::shared_ptr<Armature> armature_;
 };
 

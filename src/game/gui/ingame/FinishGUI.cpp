@@ -38,8 +38,8 @@ FinishGUI::FinishGUI() {
     exit_btn = art.addButton(*this, "exit_btn", atLeft(art["exit_btn"]));
     next_btn = art.addButton(*this, "next_btn", atRight(art["next_btn"]));
     addBadge(art);
-    titleText_ = addText(*this, art["title_txt"], "", titleText(32));
-    timeText_ = addText(*this, art["time_txt"], "", shadowedText(22));
+    title_txt_ = addText(*this, art["title_txt"], "", titleText(32));
+    time_txt_ = addText(*this, art["time_txt"], "", shadowedText(22));
     for (std::size_t i = 0; i < stars_.size(); ++i)
         stars_[i].targetTime = addText(*this, art[fmt::format("star{}_txt", i + 1)], "", shadowedText(18));
 
@@ -61,11 +61,11 @@ void FinishGUI::addStars(const ScreenArt& art) {
 }
 
 void FinishGUI::addBadge(const ScreenArt& art) {
-    badge_ = add<Sprite>();
+    improved_mc_ = add<Sprite>();
     badgePlace_ = art["improved_bg"].position();
-    art.addImage(*badge_, "improved_bg")->setPosition({});
-    badgeText_ = addText(*badge_, {.x = -60, .y = -70, .w = 132, .h = 80}, "", shadowedText(18));
-    badgeText_->rotation = PI / 10;
+    art.addImage(*improved_mc_, "improved_bg")->setPosition({});
+    improved_txt_ = addText(*improved_mc_, {.x = -60, .y = -70, .w = 132, .h = 80}, "", shadowedText(18));
+    improved_txt_->rotation = PI / 10;
 }
 
 void FinishGUI::setup() {
@@ -77,13 +77,13 @@ void FinishGUI::setup() {
     const RaceData& race = RacesData::data;
     const std::string time = resultTimeText(race.timer);
     const int earned = std::min(race.stars, static_cast<int>(stars_.size()));
-    titleText_->setText(fmt::format("Level {:02} Finished", level.id));
-    timeText_->setText(fmt::format("Your time: {} sec.", time));
+    title_txt_->setText(fmt::format("Level {:02} Finished", level.id));
+    time_txt_->setText(fmt::format("Your time: {} sec.", time));
     showTargetTimes(level.settings.prizes);
     showStars(earned);
 
-    killTweensOf(*badge_);
-    badge_->visible = false;
+    killTweensOf(*improved_mc_);
+    improved_mc_->visible = false;
     if (race.improved)
         showBadge(time, BADGE_DELAYS.at(static_cast<std::size_t>(earned)));
 
@@ -137,13 +137,13 @@ void FinishGUI::shake() {
 }
 
 void FinishGUI::showBadge(std::string_view time, double delay) {
-    badgeText_->setText(fmt::format("NEW BEST TIME\n{} sec", time));
+    improved_txt_->setText(fmt::format("NEW BEST TIME\n{} sec", time));
     device().clock().delayCall(showing_, delay, [this] {
         if (!stage())
             return;
-        badge_->setPosition(BADGE_START);
-        badge_->visible = true;
-        tween(*badge_, BADGE_SLIDE_TIME).moveTo(badgePlace_.x, badgePlace_.y).ease(Ease::linear);
+        improved_mc_->setPosition(BADGE_START);
+        improved_mc_->visible = true;
+        tween(*improved_mc_, BADGE_SLIDE_TIME).moveTo(badgePlace_.x, badgePlace_.y).ease(Ease::linear);
     });
 }
 

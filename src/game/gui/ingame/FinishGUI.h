@@ -43,11 +43,11 @@ private:
     void showBadge(std::string_view time, double delay);
 
     std::array<Star, 3> stars_;
-    std::shared_ptr<Sprite> badge_;
+    std::shared_ptr<Sprite> improved_mc_;
     Vec2 badgePlace_;
-    std::shared_ptr<TextField> badgeText_;
-    std::shared_ptr<TextField> titleText_;
-    std::shared_ptr<TextField> timeText_;
+    std::shared_ptr<TextField> improved_txt_;
+    std::shared_ptr<TextField> title_txt_;
+    std::shared_ptr<TextField> time_txt_;
     std::shared_ptr<BikeAdvert> advert_;
     std::weak_ptr<ShopGUI> shop_;
     /// Owns the delayed steps of one showing.

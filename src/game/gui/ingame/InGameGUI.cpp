@@ -64,8 +64,8 @@ InGameGUI::InGameGUI() {
     const ScreenArt art = ScreenArt::race();
     setPosition(stageCenter());
     pause_gui = std::make_shared<PauseGUI>(art);
-    reviewGui_ = std::make_shared<ReviewGUI>(art);
-    reviewGui_->onTouchBegan(scope(), [this] { review.notify(); });
+    review_gui_ = std::make_shared<ReviewGUI>(art);
+    review_gui_->onTouchBegan(scope(), [this] { review.notify(); });
 
     addControls(art);
     timerBg_ = art.addImage(*this, "timer_bg");
@@ -73,8 +73,8 @@ InGameGUI::InGameGUI() {
     stuntImage2_ = art.addImage(*this, "d_flip_mc", {});
     stuntImage1_->visible = stuntImage2_->visible = false;
     addCornerButtons(art);
-    timerText_ = addText(*this, art["timer_txt"], "", plainText(24, HAlign::Left));
-    idText_ = addText(*this, moved(atLeft(art["id_txt"]), -40), "", plainText(24, HAlign::Left));
+    timer_txt_ = addText(*this, art["timer_txt"], "", plainText(24, HAlign::Left));
+    id_txt_ = addText(*this, moved(atLeft(art["id_txt"]), -40), "", plainText(24, HAlign::Left));
 }
 
 void InGameGUI::addControls(const ScreenArt& art) {
@@ -99,13 +99,13 @@ void InGameGUI::addCornerButtons(const ScreenArt& art) {
 }
 
 void InGameGUI::setup() {
-    idText_->setText("#" + std::to_string(GameData::raceId));
-    reviewGui_->removeFromParent();
+    id_txt_->setText("#" + std::to_string(GameData::raceId));
+    review_gui_->removeFromParent();
     showPause(false);
 }
 
 void InGameGUI::update(double /*speed*/, double timer, double /*time*/) {
-    timerText_->setText(timerText(timer));
+    timer_txt_->setText(timerText(timer));
 }
 
 void InGameGUI::showStunt(int stunt) {
@@ -130,19 +130,19 @@ void InGameGUI::pulseTimer() {
 
 void InGameGUI::processDie() {
     setControlsVisible(false);
-    addChild(reviewGui_);
+    addChild(review_gui_);
     addChild(pause_btn);
     addChild(restart_in_btn);
-    addChild(idText_);
+    addChild(id_txt_);
 }
 
 void InGameGUI::processReview() {
-    reviewGui_->removeFromParent();
+    review_gui_->removeFromParent();
     setControlsVisible(true);
 }
 
 void InGameGUI::processFinish() {
-    reviewGui_->removeFromParent();
+    review_gui_->removeFromParent();
     setControlsVisible(false);
 }
 

@@ -53,13 +53,13 @@ private:
     void setControlsVisible(bool value) { controls_->visible = value; }
     void pulseTimer();
 
-    std::shared_ptr<ReviewGUI> reviewGui_;
+    std::shared_ptr<ReviewGUI> review_gui_;
     std::shared_ptr<Sprite> controls_;
     std::shared_ptr<Image> timerBg_;
     std::shared_ptr<Image> stuntImage1_;
     std::shared_ptr<Image> stuntImage2_;
-    std::shared_ptr<TextField> timerText_;
-    std::shared_ptr<TextField> idText_;
+    std::shared_ptr<TextField> timer_txt_;
+    std::shared_ptr<TextField> id_txt_;
 };
 
 } // namespace vrombo

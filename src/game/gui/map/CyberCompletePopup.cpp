@@ -42,7 +42,7 @@ void CyberCompletePopup::addControls(const ScreenArt& art) {
 
     TextStyle message = cyberText(22);
     message.filters = {};
-    const std::string gears = fmt::format("{0}/{0}", priceOf(GameData::CYBER_BIKE_ID).value);
+    const std::string gears = fmt::format("{0}/{0}", getPriceValue(GameData::CYBER_BIKE_ID));
     addText(controls(), art["win_txt"], "YOU WIN!", cyberText(62));
     addText(controls(), art["info_txt"], "CYBER BIKE UNLOCKED", message);
     addText(controls(), art["gears_event_txt"], gears, plainText(34));

@@ -30,7 +30,7 @@ CyberLevelMapGUI::CyberLevelMapGUI(const ScreenArt& art) : MapGUI(GameData::CYBE
     const Inventory& inventory = Inventory::instance();
     if (inventory.skin() != GameData::CYBER_BIKE_ID)
         addEquipButton(art);
-    const std::string gears = fmt::format("{}/{}", inventory.getTotalGears(), priceOf(GameData::CYBER_BIKE_ID).value);
+    const std::string gears = fmt::format("{}/{}", inventory.getTotalGears(), getPriceValue(GameData::CYBER_BIKE_ID));
     addText(*this, art["gears_txt"], gears, plainText(32, HAlign::Right));
 }
 

@@ -112,7 +112,7 @@ void LevelMapGUI::addControls(const ScreenArt& art) {
     counter->onTouchBegan(scope(), [this] {
         offerVideo(*this, [this] { AdColonyManager::instance().displayAdForStar(scope(), [this] { updateStars(); }); });
     });
-    starsText_ = addText(*this, atRight(art["stars_txt"]), "", plainText(30, HAlign::Right));
+    stars_txt_ = addText(*this, atRight(art["stars_txt"]), "", plainText(30, HAlign::Right));
     updateStars();
 
     const auto shop = gui.addButton(*this, "shop_btn", atRight(gui["shop_btn"]), Press::KeepsStill);
@@ -124,14 +124,11 @@ void LevelMapGUI::addControls(const ScreenArt& art) {
 
 void LevelMapGUI::showNextLevel(const ScreenArt& art) {
     const bool unfinished = levels().at(static_cast<std::size_t>(maxId - 1)).state == MarkerState::Next;
-    double leastCenter = 0; // in map coordinates
     if (const auto gate = gates_.find(RacesData::worldOf(maxId)); unfinished && gate != gates_.end()) {
-        LockButton& lock = *gate->second.button;
-        lock.inviteTap();
-        leastCenter = std::ceil(lock.bounds().right() - stageCenter().x); // a narrow stage would cut the invitation
+        gate->second.button->inviteTap();
         --maxId;
     }
-    map_->scrollTo(-std::max(art[fmt::format("item{}", maxId - 1)].x, leastCenter));
+    map_->scrollTo(-art[fmt::format("item{}", maxId - 1)].x);
 }
 
 void LevelMapGUI::tapGate(int world) {
@@ -157,7 +154,7 @@ void LevelMapGUI::placeVeil() {
 }
 
 void LevelMapGUI::updateStars() {
-    starsText_->setText(std::to_string(Inventory::instance().getTotalStars()));
+    stars_txt_->setText(std::to_string(Inventory::instance().getTotalStars()));
     for (const auto& [world, gate] : gates_)
         gate.button->updateStarsInfo();
 }

@@ -40,7 +40,7 @@ private:
     std::map<int, Gate> gates_;
     /// Greys out, and keeps touches from, all that lies behind the first closed gate.
     std::shared_ptr<Sprite> lockedShape_;
-    std::shared_ptr<TextField> starsText_;
+    std::shared_ptr<TextField> stars_txt_;
 };
 
 } // namespace vrombo

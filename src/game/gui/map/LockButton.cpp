@@ -18,21 +18,21 @@ constexpr int TOUCH_SIZE = 200; // px
 LockButton::LockButton(const ScreenArt& art, int world) : id(world) {
     art.addImage(*this, "lock_btn")->touchable = true;
     art.addImage(*this, "lock_star");
-    starsText_ = addText(*this, art["lock_stars_txt"], "", signText(30, HAlign::Right));
+    lock_stars_txt_ = addText(*this, art["lock_stars_txt"], "", signText(30, HAlign::Right));
     LayoutEntry tapBox = art["lock_tap_txt"];
     tapBox.w += 16;
-    tapText_ = addText(*this, tapBox, "", signText(30));
+    tap_txt_ = addText(*this, tapBox, "", signText(30));
     GraphicUtil::addQuad(*this, true, 0x000000, 0, TOUCH_SIZE, TOUCH_SIZE);
     updateStarsInfo();
 }
 
 void LockButton::updateStarsInfo() {
     const int cost = RacesData::WORLD_COST.at(static_cast<std::size_t>(id));
-    starsText_->setText(fmt::format("{}/{}", Inventory::instance().getTotalStars(), cost));
+    lock_stars_txt_->setText(fmt::format("{}/{}", Inventory::instance().getTotalStars(), cost));
 }
 
 void LockButton::inviteTap() {
-    tapText_->setText("Tap to unlock");
+    tap_txt_->setText("Tap to unlock");
 }
 
 } // namespace vrombo

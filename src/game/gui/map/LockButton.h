@@ -20,8 +20,8 @@ public:
     void inviteTap();
 
 private:
-    std::shared_ptr<TextField> starsText_;
-    std::shared_ptr<TextField> tapText_;
+    std::shared_ptr<TextField> lock_stars_txt_;
+    std::shared_ptr<TextField> tap_txt_;
 };
 
 } // namespace vrombo

@@ -12,6 +12,10 @@ struct BikePrice {
 
 /// For a bike from 1 to 9.
 BikePrice priceOf(int bike);
+inline int getPriceValue(int bike) {
+    return priceOf(bike).value;
+}
+
 bool canAfford(int bike);
 
 /// Makes `bike` the one in use, unlocking it first if it is locked. Does nothing for a locked bike beyond the player's

@@ -19,11 +19,12 @@ constexpr double FLAME_SCALE = 1.7;
 } // namespace
 
 CarouselView::CarouselView(const ScreenArt& art, int firstBike)
-    : flames_(art.addHeadFlames(*this)), flameSize_(FLAME_SCALE * flames_->config.startSize),
-      flameSizeVariance_(FLAME_SCALE * flames_->config.startSizeVariance), bikePos_(carousel::positionOf(firstBike)) {
+    : particleSystem_(art.addHeadFlames(*this)), flameSize_(FLAME_SCALE * particleSystem_->config.startSize),
+      flameSizeVariance_(FLAME_SCALE * particleSystem_->config.startSizeVariance),
+      bikePos_(carousel::positionOf(firstBike)) {
     for (std::size_t i = 0; i < bikes_.size(); ++i)
         bikes_[i] = art.addImage(*this, "bike" + std::to_string(carousel::BIKES[i]), {});
-    flames_->start();
+    particleSystem_->start();
     settle();
 }
 
@@ -84,13 +85,13 @@ void CarouselView::updateBikes() {
 
 void CarouselView::updateFlames(const std::optional<carousel::Place>& burningBike) {
     if (!burningBike) {
-        flames_->pause();
+        particleSystem_->pause();
         return;
     }
-    flames_->resume();
-    flames_->config.startSize = flameSize_ * burningBike->scale;
-    flames_->config.startSizeVariance = flameSizeVariance_ * burningBike->scale;
-    flames_->emitter = burningBike->position + BURNING_HEAD * burningBike->scale;
+    particleSystem_->resume();
+    particleSystem_->config.startSize = flameSize_ * burningBike->scale;
+    particleSystem_->config.startSizeVariance = flameSizeVariance_ * burningBike->scale;
+    particleSystem_->emitter = burningBike->position + BURNING_HEAD * burningBike->scale;
 }
 
 } // namespace vrombo

@@ -32,7 +32,7 @@ private:
     void updateBikes();
     void updateFlames(const std::optional<carousel::Place>& burningBike);
 
-    std::shared_ptr<ParticleSystem> flames_;
+    std::shared_ptr<ParticleSystem> particleSystem_;
     double flameSize_;         // px, at the front
     double flameSizeVariance_; // px
     std::array<std::shared_ptr<Image>, carousel::POSITIONS> bikes_;

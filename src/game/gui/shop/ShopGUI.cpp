@@ -73,13 +73,13 @@ void ShopGUI::addNavigation(const ScreenArt& art) {
 
 void ShopGUI::addBikeInfo(const ScreenArt& art) {
     owned_ = art.addImage(*this, "owned");
-    buyButton_ = addPlainButton(*this, {.x = owned_->x, .y = owned_->y, .w = owned_->width(), .h = owned_->height()});
-    GraphicUtil::createLabel(buyButton_.get(), 106, 50, -8, "EQUIP", boldText(36));
-    buyButton_->pressed.add(scope(), [this] { equip(); });
+    buy_btn_ = addPlainButton(*this, {.x = owned_->x, .y = owned_->y, .w = owned_->width(), .h = owned_->height()});
+    GraphicUtil::createLabel(buy_btn_.get(), 106, 50, -8, "EQUIP", boldText(36));
+    buy_btn_->pressed.add(scope(), [this] { equip(); });
 
-    priceStar_ = art.addImage(*this, "star", art["p_star"]);
-    priceGear_ = art.addImage(*this, "gear");
-    priceText_ = addText(*this, art["price_txt"], "", fromTopLeft(shadowedText(24)));
+    p_star_ = art.addImage(*this, "star", art["p_star"]);
+    gear_ = art.addImage(*this, "gear");
+    price_txt_ = addText(*this, art["price_txt"], "", fromTopLeft(shadowedText(24)));
     updateBikeInfo();
 }
 
@@ -89,7 +89,7 @@ void ShopGUI::addStarCounter(const ScreenArt& art) {
     counter->onTouchBegan(scope(), [this] { offerVideo(*this, [this] { playVideo(); }); });
 
     art.addImage(*this, "star", atRight(art["star"]));
-    starsText_ = addText(*this, atRight(art["stars_txt"]), "", shadowedText(28, HAlign::Right));
+    stars_txt_ = addText(*this, atRight(art["stars_txt"]), "", shadowedText(28, HAlign::Right));
     updateStars();
 
     const ScreenArt gui = ScreenArt::gui();
@@ -112,17 +112,17 @@ void ShopGUI::updateBikeInfo() {
     const Inventory& inventory = Inventory::instance();
     const int bike = carousel_->frontBike();
     owned_->visible = bike == inventory.skin();
-    buyButton_->visible = !owned_->visible;
+    buy_btn_->visible = !owned_->visible;
 
     const bool locked = !inventory.isSkinAvailable(bike);
     const BikePrice price = priceOf(bike);
-    priceText_->setText(locked ? "Price:\n      " + std::to_string(price.value) : ""); // the blanks clear the icon
-    priceStar_->visible = locked && price.type == Currency::Stars;
-    priceGear_->visible = locked && price.type == Currency::Gears;
+    price_txt_->setText(locked ? "Price:\n      " + std::to_string(price.value) : ""); // the blanks clear the icon
+    p_star_->visible = locked && price.type == Currency::Stars;
+    gear_->visible = locked && price.type == Currency::Gears;
 }
 
 void ShopGUI::updateStars() {
-    starsText_->setText(std::to_string(Inventory::instance().getTotalStars()));
+    stars_txt_->setText(std::to_string(Inventory::instance().getTotalStars()));
 }
 
 void ShopGUI::equip() {

@@ -36,11 +36,11 @@ private:
     ScreenSet assets_;
     std::shared_ptr<CarouselView> carousel_;
     std::shared_ptr<Image> owned_;
-    std::shared_ptr<Button> buyButton_;
-    std::shared_ptr<TextField> priceText_;
-    std::shared_ptr<Image> priceStar_;
-    std::shared_ptr<Image> priceGear_;
-    std::shared_ptr<TextField> starsText_;
+    std::shared_ptr<Button> buy_btn_;
+    std::shared_ptr<TextField> price_txt_;
+    std::shared_ptr<Image> p_star_;
+    std::shared_ptr<Image> gear_;
+    std::shared_ptr<TextField> stars_txt_;
 };
 
 } // namespace vrombo

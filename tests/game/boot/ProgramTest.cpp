@@ -1,0 +1,55 @@
+#include "base/Files.h"
+#include "support/TestApp.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace vrombo {
+namespace {
+
+/// The real program, started from a shell.
+class Program : public testing::Test {
+protected:
+    std::string commandLine() const {
+        const DeviceOptions options = app.options();
+        return fmt::format("SDL_AUDIODRIVER=dummy timeout 120 '{}' --size 960x640 --services local --app-dir '{}' "
+                           "--save-dir '{}'",
+                           (binaryDir() / "vrombo").string(), options.appDir.string(), options.saveDir.string());
+    }
+
+    /// The exit status.
+    int shell(const std::string& command) const {
+        const int status = std::system(fmt::format("{} > '{}' 2>&1", command, (scratch / "output").string()).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output() const { return readTextFile(scratch / "output"); }
+
+    TestApp app;
+    TempDir scratch;
+};
+
+TEST_F(Program, EndsWithAMessageAndAFailureWhenItCannotStart) {
+    app.write("data/car.xml", "<data");
+    EXPECT_EQ(shell("SDL_VIDEODRIVER=offscreen " + commandLine()), 1);
+    EXPECT_THAT(output(), testing::HasSubstr("data/car.xml"));
+}
+
+TEST_F(Program, IsPlayedInAWindowByMouseAndKeys) {
+    if (shell("which xvfb-run xdotool") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+
+    const std::filesystem::path player = sourceDir() / "tests/game/boot/play-in-window.sh";
+    const std::filesystem::path events = app.options().saveDir / "analytics.jsonl";
+    EXPECT_EQ(shell(fmt::format("xvfb-run -a -s '-screen 0 960x640x24' sh '{}' '{}' env {}", player.string(),
+                                events.string(), commandLine())),
+              0)
+        << output();
+    EXPECT_THAT(app.analytics(),
+                testing::IsSupersetOf({"Level Play/Completed/Level 1", "Level Play/Completed/Level 2"}));
+}
+
+} // namespace
+} // namespace vrombo
