@@ -67,11 +67,11 @@ public:
     double maxAngVel = 1; // rad/s
     double fadeSpeed = 0; // change of part per second
 
-    Snd* const engine_loop;
-    Snd* const accel01;
-    Snd* const accel02;
-    Snd* const accel03;
-    Snd* const accel04;
+    Snd* engine_loop;
+    Snd* accel01;
+    Snd* accel02;
+    Snd* accel03;
+    Snd* accel04;
     Snd* engine_start = &silence_;
     Snd* engine_finish = &silence_;
     Snd* landing = &silence_;
