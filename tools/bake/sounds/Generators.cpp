@@ -82,14 +82,14 @@ void firing(Clip& clip, Line& line, Random& random) {
     const double lope = line.number("lope", {0, 0.5}, 0);
     const double rough = line.number("rough", {0, 0.5}, 0);
     const double hiss = line.number("hiss", {0, 4}, 0);
-    constexpr double IDLE_WIDTH = 0.0013;   // s
-    constexpr double LOADED_WIDTH = 0.0005; // s
+    constexpr double IDLE_WIDTH = 0.0008;    // s
+    constexpr double LOADED_WIDTH = 0.00022; // s
 
     double time = 0;
     // Stops half a beat early, or a loop would fire twice at its seam.
     for (int count = 0; time + 0.5 / rate(time) < toSeconds(clip.size()); ++count) {
         const double lag = count % 2 * lope;
-        const double start = time + (lag + rough * random.uniform(0, 0.3)) / rate(time) / 2;
+        const double start = time + (lag + rough * random.uniform(0, 0.15)) / rate(time) / 2;
         const double strength = std::lerp(0.4, 1.0, load(time)) * (1 - lag) * (1 + rough * random.uniform(-1, 1));
         puff(clip, toFrames(start), strength, std::lerp(IDLE_WIDTH, LOADED_WIDTH, load(time)), hiss, random);
         time += 1 / rate(time);

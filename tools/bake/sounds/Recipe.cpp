@@ -2,6 +2,7 @@
 
 #include "bake/SourceError.h"
 #include "bake/sounds/Effects.h"
+#include "bake/sounds/Filters.h"
 #include "bake/sounds/Generators.h"
 #include "bake/sounds/Instrument.h"
 #include "bake/sounds/Loudness.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double CEILING = -2;      // dB; encoding adds up to a decibel to the peaks
 constexpr double LAST_FADE = 0.03;  // s
 constexpr double LAYER_LEVEL = -20; // dB, of a layer whose `level` is 0
+constexpr double LOWEST_HEARD = 22; // Hz
 constexpr int MAX_USE_DEPTH = 8;
 
 class Studio {
@@ -118,6 +120,13 @@ private:
     int depth_ = 0;
 };
 
+/// Some of the sound font's samples are off centre, which would click where they start and stop.
+void removeRumble(Clip& clip) {
+    clip.process([](std::size_t) {
+        return [filter = Resonator(LOWEST_HEARD)](double in, std::size_t) mutable { return filter(in).high; };
+    });
+}
+
 void fadeOutEnd(Clip& clip) {
     clip.process([&](std::size_t) {
         return [&](double in, std::size_t frame) {
@@ -130,6 +139,7 @@ void fadeOutEnd(Clip& clip) {
 
 Clip renderRecipe(const Path& file, JobFiles& files) {
     Clip clip = Studio(files).render(file);
+    removeRumble(clip);
     limit(clip, fromDecibels(CEILING));
     if (!clip.loops)
         fadeOutEnd(clip);
