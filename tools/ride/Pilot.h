@@ -10,6 +10,7 @@ namespace vrombo::ride {
 
 /// The pilot changes its controls no more often than this.
 constexpr double TICK = 0.1; // s
+constexpr int FRAMES_PER_TICK = 6;
 
 constexpr double FLAT_OUT = std::numeric_limits<double>::infinity();
 

@@ -10,7 +10,6 @@
 namespace vrombo::ride {
 namespace {
 
-constexpr int FRAMES_PER_TICK = 6;
 constexpr int PATIENCE = 60;     // ticks without getting farther
 constexpr double PROGRESS = 15;  // px that count as getting farther
 constexpr double TOO_DEEP = 200; // px under the lowest ground
@@ -33,6 +32,7 @@ Ride::Ride(HeadlessGame& game, const Track& track) : pilot(track), game_(game), 
 
 void Ride::step(Controls controls) {
     game_.ride(controls.drive, controls.tilt);
+    outcome_.controls = controls;
     outcome_.end = Outcome::End::None;
     for (int frame = 0; frame < FRAMES_PER_TICK && outcome_.end == Outcome::End::None; ++frame) {
         game_.step();

@@ -17,6 +17,7 @@ struct Outcome {
 
     End end = End::None;
     int tick = 0;
+    Controls controls; ///< those of the last tick
     Vec2 position;
     double farthest = 0;  // px: the greatest x so far
     int farthestTick = 0; ///< when the bike last got farther or stood on purpose
