@@ -118,7 +118,7 @@ TEST(PlayThrough, FromTheFirstLaunchToASecondThatFindsTheProgress) {
     ASSERT_TRUE(succeedsInOwnProcess([&app] {
         const ErrorCapture errors;
         Evening(app).firstLaunch();
-        EXPECT_THAT(errors.lines, testing::Each(testing::HasSubstr(".mp3")));
+        EXPECT_THAT(errors.lines, testing::IsEmpty());
         return !testing::Test::HasFailure();
     }));
     Evening(app).secondLaunch();
