@@ -96,6 +96,24 @@ TEST_F(Listeners, ACollisionBeginsWithItsImpulse) {
     EXPECT_THAT(impulses, ElementsAre(testing::DoubleNear(body->mass() * 300, 0.1)));
 }
 
+TEST_F(Listeners, AContactThatWakesUpLeavesTheImpulsesOfOthersAlone) {
+    floor();
+    const BodyPtr neighbour = mover({300, -10});
+    const BodyPtr sleeper = mover({500, -30}); // lands second
+    std::vector<double> impulses;
+    space.addListener({Begin, InteractionType::Collision, MOVER, Tags::anyBody(),
+                       [&](const Interaction& hit) { impulses.push_back(hit.normalImpulse); }});
+    run(2);
+    ASSERT_TRUE(sleeper->isSleeping());
+    space.remove(*neighbour);
+    impulses.clear();
+
+    const BodyPtr bullet = crate({460, -14});
+    bullet->setVelocity({600, 0});
+    run(0.1);
+    EXPECT_GT(impulses.at(0), bullet->mass() * 200) << "the blow, and not the floor's support";
+}
+
 using Queries = PhysicsTest;
 
 TEST_F(Queries, APointFindsEveryKindOfShapeOldestBodyFirst) {

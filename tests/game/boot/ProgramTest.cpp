@@ -12,9 +12,11 @@ namespace {
 /// The real program, started from a shell.
 class Program : public testing::Test {
 protected:
+    /// The system libraries behind a window leak, which is no fault of the game.
     std::string commandLine() const {
         const DeviceOptions options = app.options();
-        return fmt::format("SDL_AUDIODRIVER=dummy timeout 120 '{}' --size 960x640 --services local --app-dir '{}' "
+        return fmt::format("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 '{}' --size 960x640 "
+                           "--services local --app-dir '{}' "
                            "--save-dir '{}'",
                            (binaryDir() / "vrombo").string(), options.appDir.string(), options.saveDir.string());
     }

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/GameTest.h"
 #include "game/data/RacesData.h"
 #include "game/gui/ingame/InGameGUI.h"
@@ -173,6 +174,21 @@ TEST_F(Race, FlipsTakeTimeOffAndABannerThatPopsInAgainStaysItsFullTime) {
     EXPECT_EQ(banners(), 2);
     game.advance(0.6);
     EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(Race, OnlyOneTrackAndNoEngineIsHeardInAPauseOrBackOnTheMap) {
+    const auto soundsLeftPlaying = [&] {
+        game.advance(10);
+        return game.audio().mixer().channelCount();
+    };
+    game.startRace(CAMPAIGN, 2);
+    rideTo(TestApp::START_X + 100);
+    game.tapKey('P');
+    EXPECT_EQ(soundsLeftPlaying(), 1u);
+
+    game.tapKey('P');
+    game.tapKey('Q');
+    EXPECT_EQ(soundsLeftPlaying(), 1u);
 }
 
 TEST_F(Race, ASteadyFrameAllocatesNothing) {

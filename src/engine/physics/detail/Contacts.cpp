@@ -82,10 +82,10 @@ bool canPart(const cpArbiter* arbiter) {
     return arbiter->body_a->m_inv + arbiter->body_b->m_inv > 0;
 }
 
-/// Notes the touch for the listeners, and leaves its number plus one with the arbiter for `afterSolve`.
+/// Notes the touch for the listeners, and marks the arbiter if `afterSolve` is to report its impulse. The mark says
+/// no more than that: on bodies that fall asleep in this step it waits until they wake, when the pairs have changed.
 void report(NativeSpace& space, cpArbiter* arbiter, const Shape& a, const Shape& b, InteractionType type) {
-    const int pair = space.interactions.touch(a.body(), b.body(), type, space.step);
-    arbiter->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(pair + 1));
+    arbiter->data = space.interactions.touch(a.body(), b.body(), type, space.step) ? arbiter : nullptr;
 }
 
 /// The library's search takes a polygon's side for its top when a circle's centre lies exactly in line with that side,
@@ -162,8 +162,8 @@ void afterSolve(cpArbiter* arbiter, cpSpace*, void* data) {
     const auto [a, b] = shapesOf(arbiter);
     const double impulse = normalImpulseOf(arbiter);
     applyRollingFriction(a, b, impulse);
-    if (const auto pair = reinterpret_cast<std::intptr_t>(std::exchange(arbiter->data, nullptr)); pair > 0)
-        static_cast<NativeSpace*>(data)->interactions.setImpulse(static_cast<int>(pair - 1), impulse);
+    if (std::exchange(arbiter->data, nullptr))
+        static_cast<NativeSpace*>(data)->interactions.setImpulse(a.body(), b.body(), impulse);
 }
 
 } // namespace

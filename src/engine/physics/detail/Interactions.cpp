@@ -20,12 +20,9 @@ void tell(const InteractionListener& listener, const Interaction& interaction) {
 
 bool Interactions::Pair::has(InteractionEvent event, std::uint64_t step) const {
     switch (event) {
-    case InteractionEvent::Begin:
-        return firstStep == step;
-    case InteractionEvent::Ongoing:
-        return !ended && !left;
-    case InteractionEvent::End:
-        break;
+    case InteractionEvent::Begin: return firstStep == step;
+    case InteractionEvent::Ongoing: return !ended && !left;
+    case InteractionEvent::End: break;
     }
     return ended;
 }
@@ -36,21 +33,27 @@ bool Interactions::isHeard(const Body& a, const Body& b, InteractionType type) c
     });
 }
 
-int Interactions::touch(Body& a, Body& b, InteractionType type, std::uint64_t step) {
+Interactions::Pair* Interactions::find(const Body& a, const Body& b, InteractionType type) {
     const auto known = std::ranges::find_if(pairs_, [&](const Pair& pair) {
-        const bool sameBodies = (pair.a.get() == &a && pair.b.get() == &b) || (pair.a.get() == &b && pair.b.get() == &a);
+        const bool sameBodies =
+            (pair.a.get() == &a && pair.b.get() == &b) || (pair.a.get() == &b && pair.b.get() == &a);
         return sameBodies && pair.type == type && !pair.left;
     });
-    if (known != pairs_.end())
-        return std::exchange(known->lastStep, step) == step ? -1 : static_cast<int>(known - pairs_.begin());
-    if (!isHeard(a, b, type))
-        return -1;
-    pairs_.push_back({a.shared_from_this(), b.shared_from_this(), type, step, step});
-    return static_cast<int>(pairs_.size()) - 1;
+    return known == pairs_.end() ? nullptr : &*known;
 }
 
-void Interactions::setImpulse(int pair, double normalImpulse) {
-    pairs_[static_cast<std::size_t>(pair)].normalImpulse = normalImpulse;
+bool Interactions::touch(Body& a, Body& b, InteractionType type, std::uint64_t step) {
+    if (Pair* known = find(a, b, type))
+        return std::exchange(known->lastStep, step) != step;
+    if (!isHeard(a, b, type))
+        return false;
+    pairs_.push_back({a.shared_from_this(), b.shared_from_this(), type, step, step});
+    return true;
+}
+
+void Interactions::setImpulse(const Body& a, const Body& b, double normalImpulse) {
+    if (Pair* pair = find(a, b, InteractionType::Collision))
+        pair->normalImpulse = normalImpulse;
 }
 
 void Interactions::bodyLeft(const Body& body) {

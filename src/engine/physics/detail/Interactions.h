@@ -14,10 +14,10 @@ class Interactions {
 public:
     void addListener(InteractionListener listener) { listeners_.push_back(std::move(listener)); }
 
-    /// Notes that shapes of the two bodies meet in `step`. For the first such shapes of a pair that someone listens
-    /// for, gives the number to pass to `setImpulse`; otherwise -1.
-    int touch(Body& a, Body& b, InteractionType type, std::uint64_t step);
-    void setImpulse(int pair, double normalImpulse);
+    /// Notes that shapes of the two bodies meet in `step`. True for the first such shapes of a pair that someone
+    /// listens for: theirs is the impulse to pass to `setImpulse`.
+    bool touch(Body& a, Body& b, InteractionType type, std::uint64_t step);
+    void setImpulse(const Body& a, const Body& b, double normalImpulse);
 
     /// Ends the body's interactions with the next `dispatch`, even if it is back by then.
     void bodyLeft(const Body& body);
@@ -42,6 +42,7 @@ private:
         bool has(InteractionEvent event, std::uint64_t step) const;
     };
 
+    Pair* find(const Body& a, const Body& b, InteractionType type);
     bool isHeard(const Body& a, const Body& b, InteractionType type) const;
 
     std::deque<InteractionListener> listeners_; // a listener stays in place while it adds another
