@@ -7,7 +7,9 @@ cd "$ROOT"
 
 install_packages all
 find src tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+scripts/check-includes.sh
 
-build release vrombo bake
+build release vrombo vrombo-ride vrombo-bench bake
 build sanitize
-ctest --preset sanitize -j "$(nproc)"
+ctest --preset release -L long
+ctest --preset sanitize -LE long -j "$(nproc)"

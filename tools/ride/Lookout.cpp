@@ -5,6 +5,7 @@
 #include "game/race/bike/BikeObject.h"
 #include "game/race/camera/RaceCamera.h"
 #include "game/race/physics/CbTypes.h"
+#include "game/race/physics/Filters.h"
 #include "ride/Pilot.h"
 
 #include <fmt/core.h>
@@ -28,7 +29,8 @@ void Lookout::watch(const BikeObject& bike) {
     horizons_.push_back(view.center().x + view.height * NARROWEST_VIEW / 2);
 
     for (int degrees = -90; degrees <= 15; degrees += 15) {
-        const auto hit = bike.compound.space()->rayCast({{bike.x, bike.y}, Vec2::polar(toRadians(degrees)), NEAR});
+        const auto hit =
+            bike.compound.space()->rayCast({{bike.x, bike.y}, Vec2::polar(toRadians(degrees)), NEAR}, Filters::WHEEL);
         if (!hit || !hit->body->hasTag(CbTypes::SAW | CbTypes::SPIKES))
             continue;
         const double x = hit->point.x;
