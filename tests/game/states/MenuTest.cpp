@@ -1,10 +1,15 @@
+#include "base/Files.h"
 #include "base/Log.h"
+#include "engine/net/Http.h"
 #include "game/GameTest.h"
+#include "game/data/Product.h"
 #include "game/gui/common/SfxButton.h"
 #include "game/gui/menu/CreditsGUI.h"
 #include "game/gui/menu/MenuGUI.h"
+#include "game/services/HouseAdManager.h"
 #include "game/services/IngameBannerInterstitial.h"
 #include "game/sounds/SoundStates.h"
+#include "support/LoopbackServer.h"
 
 #include <set>
 
@@ -65,6 +70,36 @@ TEST_F(Menu, APromotionTappedWhileTheMenuLoadsStillLeadsToTheCyberZone) {
     game.advance(0.25); // the curtain has just begun the menu's load
     game.tap({360, 240});
     game.waitForState("CyberLevelMap");
+}
+
+TEST_F(Menu, AHouseAdOpensOnceOnALaterEntryAndNotWhenThePlayerIsLeaving) {
+    LoopbackServer server;
+    server.serve("/ad.jpg", {readTextFile(bakedAppDir() / "data/banner/cyber.jpg")});
+    server.serve("/a/ad/18", {fmt::format(R"(<ads><ad slotid="InterstitialAd1" adurl="other" imgurl="{}"/></ads>)",
+                                          server.url("/ad.jpg"))});
+    Product::instance().houseAdUrl = server.url("/a/ad/");
+    HouseAdManager::instance().init();
+    const auto adsOpened = [&] {
+        EXPECT_TRUE(pollUntil([&] { game.step(); }, [&] { return !game.http().busy(); }));
+        game.advance(1);
+        return game.all<AdOverlay>().size();
+    };
+    EXPECT_EQ(adsOpened(), 0u) << "the very first entry";
+
+    enterAgain();
+    EXPECT_EQ(adsOpened(), 1u);
+    game.tap({710, 10});
+    HouseAdManager::instance().loaded.notify();
+    EXPECT_EQ(adsOpened(), 0u);
+
+    // A download that is still under way when the player presses Play.
+    server.serve("/ad.jpg", {.neverAnswers = true});
+    enterAgain();
+    game.waitForCurtain();
+    game.tapOn(*game.top<MenuGUI>()->play_btn);
+    HouseAdManager::instance().getAd()->texture = Texture::fromBitmap(Bitmap(8, 8));
+    HouseAdManager::instance().loaded.notify();
+    EXPECT_FALSE(game.top<AdOverlay>());
 }
 
 TEST_F(Menu, TheCreditsOpenEightDifferentPagesAndCoverTheMenu) {
