@@ -38,7 +38,8 @@ void Course::add(Tier tier, std::string className, Vec2 at, Value::Object params
     hasFinish_ = hasFinish_ || className == "FinishZone";
 
     const Rect bounds = vertices.empty() ? Rect{at.x, at.y} : Rect::around(vertices);
-    if (className != "ToggleE" && bounds.y < ground().heightAt(bounds.center().x) + CLEARING_HEIGHT)
+    const bool seen = className != "ToggleE" && className != "MoverPather" && className != "CameraZoneE";
+    if (seen && bounds.y < ground().heightAt(bounds.center().x) + CLEARING_HEIGHT)
         scenery.keepClear(bounds.x - CLEARING, bounds.right() + CLEARING);
     records_.add(tier, std::move(className), at, std::move(params), vertices);
 }
