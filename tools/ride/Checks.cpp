@@ -6,6 +6,8 @@
 #include "engine/physics/Space.h"
 #include "framework/gamecore/TorsaPhysics.h"
 #include "game/race/bike/BikeObject.h"
+#include "game/race/camera/CameraZone.h"
+#include "game/race/camera/RaceCamera.h"
 #include "game/race/world/RaceBuilder.h"
 #include "ride/Fork.h"
 #include "ride/Lookout.h"
@@ -17,10 +19,12 @@
 namespace vrombo::ride {
 namespace {
 
-constexpr double IDLE_TIME = 6;      // s
-constexpr double SETTLING = 50;      // px that a thing at rest may sag
-constexpr double LATE_START = 2;     // s
-constexpr double CRASH_BEFORE = 250; // px before the next checkpoint, when the section has been used up
+constexpr double IDLE_TIME = 6;         // s
+constexpr double SETTLING = 50;         // px that a thing at rest may sag
+constexpr double LATE_START = 2;        // s
+constexpr double CRASH_BEFORE = 450;    // px before the next checkpoint, when the section has been used up
+constexpr double CAMERA_SETTLING = 0.5; // s
+constexpr double IN_SIGHT = 40;         // px inside the view
 constexpr int CARELESS_TICKS = 250;
 constexpr int CARELESS_RIDES = 2;
 
@@ -69,6 +73,22 @@ void revive(HeadlessGame& game) {
     game.tapKey(keys::SPACE);
 }
 
+void crashAndRevive(HeadlessGame& game) {
+    game.bike().processDriverGround();
+    game.step(2);
+    revive(game);
+}
+
+/// A revive leaves a camera zone in charge, even one that does not show the checkpoint.
+std::string checkReviveInZone(HeadlessGame& game) {
+    const double crash = game.bike().x;
+    crashAndRevive(game);
+    game.advance(CAMERA_SETTLING);
+    if (RaceCamera::inCamera(game.bike().x, game.bike().y, -IN_SIGHT))
+        return "";
+    return fmt::format("after a crash at x={:.0f} the camera zone keeps the revived bike out of sight\n", crash);
+}
+
 /// Mostly on the throttle, so as to get somewhere, and back on the bike a moment after each crash.
 std::string checkCarelessRide(HeadlessGame& game, const Track& track, Random random) {
     Ride ride(game, track);
@@ -96,9 +116,7 @@ std::string checkCarelessRides(HeadlessGame& game, const Track& track) {
 }
 
 std::string checkRevive(HeadlessGame& game, const Track& track, std::size_t checkpoint) {
-    game.bike().processDriverGround();
-    game.step(2);
-    revive(game);
+    crashAndRevive(game);
     std::string complaints = checkCarelessRides(game, track);
     Ride ride(game, track);
     rideWithForesight(ride);
@@ -110,6 +128,11 @@ std::string checkRevive(HeadlessGame& game, const Track& track, std::size_t chec
 std::string checkCheckpoints(HeadlessGame& game, const Track& track) {
     Ride ride(game, track);
     std::string complaints;
+    const CameraZone* zone = nullptr;
+    ride.watcher = [&](const Outcome&) {
+        if (std::exchange(zone, CameraZone::current) != CameraZone::current && CameraZone::current)
+            complaints += runInCopy([&] { return checkReviveInZone(game); });
+    };
     for (std::size_t i = 0; i < track.checkpoints.size(); ++i) {
         const double next = i + 1 < track.checkpoints.size() ? track.checkpoints[i + 1] : track.finish;
         rideWithForesight(ride, next - CRASH_BEFORE);

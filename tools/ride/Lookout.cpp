@@ -17,6 +17,7 @@ namespace {
 
 constexpr double NARROWEST_VIEW = 4.0 / 3; // width over height
 constexpr double FAIR_WARNING = 0.7;       // s
+constexpr int LONGEST_UNSEEN = 3;          // ticks
 constexpr double NEAR = 170;               // px from the frame, level with it or above
 constexpr double SIGN_NEAREST = 500;       // px
 constexpr double SIGN_FARTHEST = 2200;     // px
@@ -27,6 +28,10 @@ constexpr double SAME_HAZARD = 600;        // px
 void Lookout::watch(const BikeObject& bike) {
     const Rect view = RaceCamera::visibleRect().value_or(Rect{});
     horizons_.push_back(view.center().x + view.height * NARROWEST_VIEW / 2);
+
+    ticksUnseen_ = view.contains({bike.x, bike.y}) ? 0 : ticksUnseen_ + 1;
+    if (ticksUnseen_ == LONGEST_UNSEEN + 1)
+        complaints_ += fmt::format("the bike is out of sight at x={:.0f}\n", bike.x);
 
     for (int degrees = -90; degrees <= 15; degrees += 15) {
         const auto hit =

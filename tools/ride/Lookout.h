@@ -10,7 +10,8 @@ class BikeObject;
 
 namespace vrombo::ride {
 
-/// Watches a ride for hazards that a player on the narrowest screen would meet without fair warning.
+/// Watches a ride for hazards that a player on the narrowest screen would meet without fair warning,
+/// and for a camera that loses the bike.
 class Lookout {
 public:
     explicit Lookout(const Track& track) : track_(track) {}
@@ -27,7 +28,8 @@ private:
 
     const Track& track_;
     std::vector<double> horizons_; ///< the right edge of the view at each tick
-    double lastComplaint_ = 0;     // px
+    int ticksUnseen_ = 0;
+    double lastComplaint_ = 0; // px
     std::string complaints_;
 };
 
