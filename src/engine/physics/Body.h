@@ -82,9 +82,9 @@ public:
 
     /// Of the centre of mass. A static body has none and takes none.
     Vec2 velocity() const;
-    void setVelocity(Vec2 velocity);
+    void setVelocity(Vec2 value);
     double angularVelocity() const;
-    void setAngularVelocity(double angularVelocity);
+    void setAngularVelocity(double value);
     double torque() const { return torque_; }
     /// Acts in every step until it is set again.
     void setTorque(double torque);

@@ -59,9 +59,8 @@ public:
     void setFluid(const Fluid& fluid);
 
     InteractionType interactionType() const {
-        if (def_.sensor) {
+        if (def_.sensor)
             return InteractionType::Sensor;
-        }
         return fluid_ ? InteractionType::Fluid : InteractionType::Collision;
     }
 

@@ -37,7 +37,7 @@ public:
 
     /// In px/s^2; none at first.
     Vec2 gravity() const;
-    void setGravity(Vec2 gravity);
+    void setGravity(Vec2 value);
 
     /// A static body at the origin, without shapes and always in the space: the fixed end of a joint.
     Body& world() const { return *world_; }

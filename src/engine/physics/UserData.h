@@ -18,11 +18,9 @@ public:
     /// The record of that type, or null.
     template <class Record>
     Record* find() {
-        for (std::any& any : records_) {
-            if (Record* record = std::any_cast<Record>(&any)) {
+        for (std::any& any : records_)
+            if (auto* record = std::any_cast<Record>(&any))
                 return record;
-            }
-        }
         return nullptr;
     }
 

@@ -57,6 +57,16 @@ protected:
     RaceFixture race;
 };
 
+TEST_F(MoverTest, AShapeThatStartsHiddenStaysSoWhenAMoverTakesIt) {
+    race.buildWithoutBike(levelOf({
+        record("LandscapeShaper", {{-50, -10}, {50, -10}, {50, 10}, {-50, 10}},
+               R"("physic": 1, "graphic": 1, "rem": false, "id": 2)"),
+        record("MoverPather", line, R"("position": 0, "speed": 100, "id": 1)"),
+    }));
+    EXPECT_TRUE(race.find<ShaperObject>().body->isKinematic());
+    EXPECT_FALSE(race.find<ShaperObject>().graphic->visible);
+}
+
 TEST_F(MoverTest, RunsBackAndForthOrRound) {
     play(line, R"("position": 150, "active": 1)", {{"", 1.5, {300, 0}}, {"", 3, {0, 0}}, {"", 601, {100, 0}}});
     play(line, R"("position": 0, "active": 1, "startTime": 2)",

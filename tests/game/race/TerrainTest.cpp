@@ -70,6 +70,15 @@ TEST_F(TerrainTest, EveryThemeHasTheTexturesOfItsGroundAndShapes) {
     }
 }
 
+TEST_F(TerrainTest, AnOutlineMayCloseItselfExactlyOrNearly) {
+    for (const Vec2 last : {Vec2{0, 0}, {-3, 3}, {3, 3}, {0, 5}}) {
+        const std::vector<Vec2> ell{{0, 0}, {50, 0}, {50, 50}, {100, 50}, {100, 100}, {0, 100}, last};
+        race.buildWithoutBike(levelOf({record("LandscapeShaper", ell, R"("physic": 1, "graphic": 1)")}));
+        ASSERT_THAT(race.report().problems(), testing::IsEmpty()) << last.x << ", " << last.y;
+        EXPECT_NEAR(race.find<ShaperObject>().body->mass(), 7.5, 0.2);
+    }
+}
+
 TEST_F(TerrainTest, ASwitchRemovesAShapeOrOnlyShowsAndHidesIt) {
     constexpr std::string_view SOLID = R"("physic": 1, "isStatic": 1, "graphic": 1, "id": 2)";
     race.buildWithoutBike(levelOf({record("LandscapeShaper", BLOCK, SOLID),

@@ -69,8 +69,8 @@ void Interactions::dispatch(std::uint64_t step) {
         const bool examined = Native::of(*pair.a).movedInStep == step || Native::of(*pair.b).movedInStep == step;
         pair.ended = pair.left || (examined && pair.lastStep != step);
     }
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        const InteractionListener& listener = listeners_[i];
+    for (std::size_t next = 0; next < listeners_.size();) { // by index, since a listener may add another
+        const InteractionListener& listener = listeners_[next++];
         for (const Pair& pair : pairs_) {
             if (pair.type == listener.type && pair.has(listener.event, step)) {
                 tell(listener, {*pair.a, *pair.b, pair.normalImpulse});

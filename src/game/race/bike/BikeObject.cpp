@@ -95,7 +95,7 @@ void BikeObject::applyBrakes(bool brake) {
 void BikeObject::applyThrottle(double time) {
     physics::Body& wheel = *backWheel->body;
     const double impulse = driveTorque(params_, speed) * time;
-    if (exceeds(maxVelTimer_, 0)) {
+    if (!isUp(maxVelTimer_)) {
         maxVelTimer_ -= time;
         if (wheel.angularVelocity() < LAUNCH_TOP_SPEED * maxAngularVel_)
             wheel.applyAngularImpulse(LAUNCH_TORQUE * impulse);
@@ -124,7 +124,7 @@ void BikeObject::processDriverGround() {
     driver->disableMuscle();
     driver->activateMirrorParts(true);
     applyTilt(0);
-    Callback<>(callbackDie).fire();
+    report(callbackDie);
 }
 
 void BikeObject::explode() {

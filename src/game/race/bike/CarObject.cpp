@@ -4,6 +4,7 @@
 #include "engine/app/Device.h"
 #include "framework/gamecore/TorsaPhysics.h"
 #include "framework/utils/TorsaUtil.h"
+#include "game/assets/GraphicUtil.h"
 #include "game/race/bike/PlayerController.h"
 #include "game/race/effects/BikeImage.h"
 #include "game/race/effects/FrameGraphic.h"
@@ -41,18 +42,12 @@ std::shared_ptr<GameObject> createSuspensionPicture(std::string_view key) {
     return picture;
 }
 
-/// Calls a copy, because the listener may clear the original.
-template <class... Args>
-void report(Callback<Args...> callback, Args... args) {
-    callback(args...);
-}
-
 } // namespace
 
 CarObject::CarObject(const CarParams& params, const BikeGeometry& geometry, Vec2 start)
     : frame(std::make_shared<FrameObject>(params, geometry, start, compound)),
-      backWheel(std::make_shared<WheelObject>(WheelParams::back(params), *frame->body)),
-      frontWheel(std::make_shared<WheelObject>(WheelParams::front(params), *frame->body)),
+      backWheel(std::make_shared<WheelObject>(params, true, *frame->body)),
+      frontWheel(std::make_shared<WheelObject>(params, false, *frame->body)),
       driver(std::make_shared<DriverObject>(params, geometry, *frame->body)),
       suspendBack(geometry.suspend_back ? createSuspensionPicture("suspend_back") : nullptr),
       suspendFront(geometry.suspend_front ? createSuspensionPicture("suspend_front") : nullptr), params_(params),
@@ -134,7 +129,7 @@ int CarObject::leanWithoutTilt() const {
 
 void CarObject::updateSmoke(double time) {
     smokeTimer_ -= controller->accell ? 2 * time : time;
-    if (exceeds(smokeTimer_, 0))
+    if (!isUp(smokeTimer_))
         return;
     smokeTimer_ += SMOKE_TIME;
     const Vec2 exhaust = frame->body->localToWorld(frame->localSmokePos);
@@ -152,16 +147,16 @@ void CarObject::placeSuspension() {
     if (suspendBack) {
         const Vec2 anchor = frame->body->localToWorld(suspendBackLocal_);
         const Vec2 arm = backWheel->body->position() - anchor;
-        DisplayObject& picture = *suspendBack->graphic;
-        picture.setPosition(anchor);
-        picture.rotation = arm.angle();
-        picture.scaleX = suspendBackW_ > 0 ? arm.length() / suspendBackW_ : 1;
+        const double stretch = suspendBackW_ > 0 ? arm.length() / suspendBackW_ : 1;
+        GraphicUtil::setTransform(*suspendBack->graphic, anchor, arm.angle(), std::nullopt, {stretch, 1});
     }
-    if (suspendFront) {
-        DisplayObject& picture = *suspendFront->graphic;
-        picture.setPosition(frontWheel->body->position());
-        picture.rotation = std::fmod(params_.axisFrontAngle + frame->body->rotation(), 2 * PI);
-    }
+    if (suspendFront)
+        GraphicUtil::setPosition(*suspendFront->graphic, frontWheel->body->position(),
+                                 std::fmod(params_.axisFrontAngle + frame->body->rotation(), 2 * PI));
+}
+
+void CarObject::setVisible(bool value) {
+    frame->graphic->visible = backWheel->graphic->visible = frontWheel->graphic->visible = value;
 }
 
 void CarObject::showSuspension(bool visible) {
@@ -213,6 +208,7 @@ void CarObject::restart() {
     started = accell = finished = false;
     safeId = -1;
     flight_ = {};
+    setVisible(true);
     review();
     TorsaPhysics::space().add(compound);
 }

@@ -76,7 +76,15 @@ protected:
     /// Acts on the controller's throttle and brake.
     virtual void applyDrive(double time) = 0;
     void applyTilt(int tilt);
+    /// The pictures of the frame and the wheels.
+    void setVisible(bool value);
     void showSuspension(bool visible);
+
+    /// Calls a copy, because the listener may clear the original.
+    template <class... Args>
+    static void report(Callback<Args...> callback, Args... args) {
+        callback(args...);
+    }
 
     const CarParams params_;
 

@@ -17,17 +17,13 @@ constexpr physics::Spring MUSCLE{.frequency = 10, .damping = 1};
 
 DriverPartObject::DriverPartObject(const RiderBox& box, std::string_view textureKey, physics::Tags tag,
                                    physics::Body& frame)
-    : DriverPartObject(box, TorsaUtil::createRectBodyWH(physics::BodyType::Dynamic, Filters::DRIVER_PART, false, box.w,
-                                                        box.h, frame.position() + box.center, box.r, tag,
-                                                        Materials::DEFAULT)) {
+    : box_(box) {
+    type = ObjectTypes::CAR;
     graphic = createBikeImage(textureKey);
+    body = TorsaUtil::createRectBodyWH(physics::BodyType::Dynamic, Filters::DRIVER_PART, false, box.w, box.h,
+                                       frame.position() + box.center, box.r, tag, Materials::DEFAULT);
     body->userData.get<BodyGraphic>().graphicEx = graphic;
     frame.compound()->add(*body);
-}
-
-DriverPartObject::DriverPartObject(const RiderBox& box, physics::BodyPtr partBody) : box_(box), effector_(partBody) {
-    type = ObjectTypes::CAR;
-    body = std::move(partBody);
 }
 
 void DriverPartObject::createJoints(const DriverPartObject& parent, Vec2 worldPivot) {

@@ -39,11 +39,9 @@ public:
     void release() override;
 
 private:
-    DriverPartObject(const RiderBox& box, physics::BodyPtr partBody);
-
     RiderBox box_;
     std::optional<LimbJoint> joint_;
-    BodyEffector effector_;
+    BodyEffector effector_{*this};
 };
 
 } // namespace vrombo

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/physics/Compound.h"
-#include "game/race/bike/Timing.h"
+#include "game/race/world/Timing.h"
 #include "game/race/physics/BodyData.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr double GEYSER_PULL = 2; // 1/s
 } // namespace
 
 bool BoostEffector::isRunning() const {
-    return exceeds(timeLeft_, 0);
+    return !isUp(timeLeft_);
 }
 
 bool BoostEffector::add(double time, double force) {
@@ -41,13 +41,14 @@ bool BoostEffector::update(double time, bool hasGround) {
 }
 
 void BodyEffector::update(double time) {
-    const Vec2 target = std::exchange(body_->userData.get<BikeBodyData>().effectVel, {});
-    if (target != Vec2{} && body_->allowsMovement())
-        body_->setVelocity(lerp(body_->velocity(), target, GEYSER_PULL * time));
+    physics::Body& body = *owner_.body;
+    const Vec2 target = std::exchange(body.userData.get<BikeBodyData>().effectVel, {});
+    if (target != Vec2{} && body.allowsMovement())
+        body.setVelocity(lerp(body.velocity(), target, GEYSER_PULL * time));
 }
 
 void BodyEffector::reset() {
-    body_->userData.get<BikeBodyData>().effectVel = {};
+    owner_.body->userData.get<BikeBodyData>().effectVel = {};
 }
 
 } // namespace vrombo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Body.h"
+#include "framework/gamecore/GameObject.h"
 
 namespace vrombo {
 
@@ -27,13 +28,14 @@ private:
 /// Pulls a body's velocity toward that of the geyser in whose stream the contact rules have found it.
 class BodyEffector {
 public:
-    explicit BodyEffector(physics::BodyPtr body) : body_(std::move(body)) { reset(); }
+    /// Acts on the body of `owner`, of which it is a member.
+    explicit BodyEffector(const GameObject& owner) : owner_(owner) {}
 
     void update(double time);
     void reset();
 
 private:
-    physics::BodyPtr body_;
+    const GameObject& owner_;
 };
 
 } // namespace vrombo

@@ -5,8 +5,8 @@
 #include "framework/utils/TorsaUtil.h"
 #include "game/data/BikeGeometry.h"
 #include "game/data/CarParams.h"
+#include "game/race/bike/BikeGraphics.h"
 #include "game/race/bike/BikeSkin.h"
-#include "game/race/effects/FrameGraphic.h"
 #include "game/race/physics/BodyData.h"
 #include "game/race/physics/CbTypes.h"
 #include "game/race/physics/Filters.h"
@@ -45,17 +45,14 @@ physics::BodyPtr createBody(const CarParams& params, const BikeGeometry& geometr
 } // namespace
 
 FrameObject::FrameObject(const CarParams& params, const BikeGeometry& geometry, Vec2 start, physics::Compound& compound)
-    : FrameObject(params, createBody(params, geometry, start)) {
-    compound.add(*body);
-}
-
-FrameObject::FrameObject(const CarParams& params, physics::BodyPtr frameBody)
-    : localSmokePos(BikeSkin::of(params.skinId).exhaust), reviewPos(frameBody->position()), effector_(frameBody) {
+    : localSmokePos(BikeSkin::of(params.skinId).exhaust) {
     type = ObjectTypes::CAR;
-    graphic = std::make_shared<FrameGraphic>();
-    body = std::move(frameBody);
+    graphic = GraphicUtil::createCarFrameGraphic();
+    body = createBody(params, geometry, start);
     body->userData.get<BodyGraphic>().graphic = graphic;
     TorsaUtil::setupStartPos(*body);
+    reviewPos = body->position();
+    compound.add(*body);
 }
 
 FrameGraphic& FrameObject::picture() const {

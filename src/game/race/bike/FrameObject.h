@@ -33,10 +33,8 @@ public:
     void review();
 
 private:
-    FrameObject(const CarParams& params, physics::BodyPtr frameBody);
-
     GroundSense ground_{END_GROUND_COLLISION_DELAY};
-    BodyEffector effector_;
+    BodyEffector effector_{*this};
 };
 
 } // namespace vrombo

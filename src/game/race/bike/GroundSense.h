@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/race/bike/Timing.h"
+#include "game/race/world/Timing.h"
 
 namespace vrombo {
 
@@ -12,16 +12,16 @@ public:
 
     constexpr void update(bool touching, double time) {
         touching_ = touching;
-        timeLeft_ = touching ? delay_ : timeLeft_ - time;
+        endGroundCollisionDelay_ = touching ? delay_ : endGroundCollisionDelay_ - time;
     }
 
-    constexpr bool hasGround() const { return exceeds(timeLeft_, 0); }
+    constexpr bool hasGround() const { return !isUp(endGroundCollisionDelay_); }
     /// In the last step itself.
     constexpr bool isTouching() const { return touching_; }
 
 private:
     double delay_;
-    double timeLeft_ = 0;
+    double endGroundCollisionDelay_ = 0;
     bool touching_ = false;
 };
 

@@ -3,8 +3,7 @@
 #include "framework/gamecore/TorsaPhysics.h"
 #include "framework/utils/TorsaUtil.h"
 #include "game/data/CarParams.h"
-#include "game/race/bike/BikeSkin.h"
-#include "game/race/effects/WheelGraphic.h"
+#include "game/race/bike/BikeGraphics.h"
 #include "game/race/physics/BodyData.h"
 #include "game/race/physics/CbTypes.h"
 #include "game/race/physics/Filters.h"
@@ -44,8 +43,7 @@ WheelParams WheelParams::back(const CarParams& params) {
             .axisAngle = params.axisBackAngle,
             .damperY = params.damperBackY,
             .damperLen = params.damperBackLen,
-            .damper = {params.damperBackFreq, params.damperBackDamp},
-            .textureKey = BikeSkin::of(params.skinId).twoWheelPictures ? "wheel1" : "wheel"};
+            .damper = {params.damperBackFreq, params.damperBackDamp}};
 }
 
 WheelParams WheelParams::front(const CarParams& params) {
@@ -58,29 +56,24 @@ WheelParams WheelParams::front(const CarParams& params) {
             .axisAngle = params.axisFrontAngle,
             .damperY = params.damperFrontY,
             .damperLen = params.damperFrontLen,
-            .damper = {params.damperFrontFreq, params.damperFrontDamp},
-            .textureKey = BikeSkin::of(params.skinId).twoWheelPictures ? "wheel2" : "wheel"};
+            .damper = {params.damperFrontFreq, params.damperFrontDamp}};
 }
 
-WheelObject::WheelObject(const WheelParams& wheelParams, physics::Body& frame)
-    : WheelObject(wheelParams,
-                  TorsaUtil::createCircleBody(physics::BodyType::Dynamic, Filters::WHEEL, false, wheelParams.radius,
-                                              frame.localToWorld({wheelParams.x, wheelParams.damperLen}), 0,
-                                              CbTypes::WHEEL, tyre(wheelParams, false))) {
+WheelObject::WheelObject(const CarParams& bike, bool isBack, physics::Body& frame)
+    : params(isBack ? WheelParams::back(bike) : WheelParams::front(bike)) {
+    type = ObjectTypes::CAR;
+    graphic = GraphicUtil::createCarWheelGraphic(bike, isBack);
+    body = TorsaUtil::createCircleBody(physics::BodyType::Dynamic, Filters::WHEEL, false, params.radius,
+                                       frame.localToWorld({params.x, params.damperLen}), 0, CbTypes::WHEEL,
+                                       tyre(params, false));
+    body->userData.get<BodyGraphic>().graphicEx = graphic;
+    TorsaUtil::setupStartPos(*body);
     frame.compound()->add(*body);
+
     lineJoint_.emplace(frame, *body, Vec2{params.x, params.axisY}, Vec2{}, Vec2::polar(params.axisAngle), 0,
                        params.axisLen);
     distanceJoint_.emplace(frame, *body, Vec2{params.x, params.damperY}, Vec2{}, params.damperLen, 2 * params.damperLen);
     distanceJoint_->setSpring(params.damper);
-}
-
-WheelObject::WheelObject(const WheelParams& wheelParams, physics::BodyPtr wheelBody)
-    : params(wheelParams), effector_(wheelBody) {
-    type = ObjectTypes::CAR;
-    graphic = std::make_shared<WheelGraphic>(params.textureKey);
-    body = std::move(wheelBody);
-    body->userData.get<BodyGraphic>().graphicEx = graphic;
-    TorsaUtil::setupStartPos(*body);
 }
 
 WheelGraphic& WheelObject::picture() const {
@@ -124,7 +117,7 @@ void WheelObject::updateContinuousCollision(double time) {
         if (exceeds(flyTime_, DISABLECCD_OFF_TIME))
             disableOnDelay_ = DISABLECCD_ON_TIME;
     }
-    body->setContinuous(exceeds(disableOnDelay_, 0));
+    body->setContinuous(!isUp(disableOnDelay_));
 }
 
 void WheelObject::restart() {

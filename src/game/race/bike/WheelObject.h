@@ -8,7 +8,6 @@
 #include "game/race/bike/GroundSense.h"
 
 #include <optional>
-#include <string_view>
 
 namespace vrombo {
 
@@ -28,7 +27,6 @@ struct WheelParams {
     double damperY = 0;
     double damperLen = 0;
     physics::Spring damper;
-    std::string_view textureKey;
 
     static WheelParams back(const CarParams& params);
     static WheelParams front(const CarParams& params);
@@ -40,7 +38,7 @@ public:
     static constexpr double END_GROUND_COLLISION_DELAY = 0.25; // s
 
     /// The wheel joins the compound of `frame`.
-    WheelObject(const WheelParams& wheelParams, physics::Body& frame);
+    WheelObject(const CarParams& bike, bool isBack, physics::Body& frame);
 
     const WheelParams params;
     /// Only some skins have one.
@@ -61,15 +59,13 @@ public:
     void release() override;
 
 private:
-    WheelObject(const WheelParams& wheelParams, physics::BodyPtr wheelBody);
-
     void throwDust(const physics::Contact& ground);
     void updateContinuousCollision(double time);
 
     std::optional<physics::LineJoint> lineJoint_;
     std::optional<physics::DistanceJoint> distanceJoint_;
     GroundSense ground_{END_GROUND_COLLISION_DELAY};
-    BodyEffector effector_;
+    BodyEffector effector_{*this};
     double flyTime_ = 0;
     double disableOnDelay_ = 0; ///< ground time left until continuous collision goes off
 };

@@ -51,8 +51,8 @@ bool RaceCamera::isNear(const Rect& area) {
 void RaceCamera::setup(DisplayObject& layer, double viewportW, double viewportH) {
     layer_ = &layer;
     viewport_ = {viewportW, viewportH};
-    center_ = layer.position();
-    frameHeight_ = viewportH;
+    prevCenter_ = layer.position();
+    prevFrameH_ = viewportH;
     tweening_ = false;
     CameraPaths::instance().tweened = false;
     shaking_.cancel();
@@ -88,16 +88,16 @@ void RaceCamera::shake() {
 
 double RaceCamera::nextFrameHeight(double speed) {
     const double zoom = std::clamp((speed - ZOOM_START_SPEED) / (ZOOM_END_SPEED - ZOOM_START_SPEED), 0.0, 1.0);
-    frameHeight_ = std::clamp(viewport_.y * (1 + zoom), frameHeight_ - MAX_ZOOM_IN, frameHeight_ + MAX_ZOOM_OUT);
-    return frameHeight_;
+    prevFrameH_ = std::clamp(viewport_.y * (1 + zoom), prevFrameH_ - MAX_ZOOM_IN, prevFrameH_ + MAX_ZOOM_OUT);
+    return prevFrameH_;
 }
 
 void RaceCamera::moveTo(Vec2 target, double scale) {
-    center_ = tweening_ ? lerp(center_, target, SMOOTHING) : target;
+    prevCenter_ = tweening_ ? lerp(prevCenter_, target, SMOOTHING) : target;
     layer_->setScale(scale);
-    layer_->setPosition(viewport_ / 2 - center_ * scale + shake_);
+    layer_->setPosition(viewport_ / 2 - prevCenter_ * scale + shake_);
     const Vec2 size = viewport_ / scale;
-    visible_ = Rect{center_.x - size.x / 2, center_.y - size.y / 2, size.x, size.y};
+    visible_ = Rect{prevCenter_.x - size.x / 2, prevCenter_.y - size.y / 2, size.x, size.y};
 }
 
 } // namespace vrombo

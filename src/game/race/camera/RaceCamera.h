@@ -41,8 +41,8 @@ private:
 
     DisplayObject* layer_ = nullptr;
     Vec2 viewport_;
-    Vec2 center_;
-    double frameHeight_ = 0; // world px
+    Vec2 prevCenter_;
+    double prevFrameH_ = 0; // world px
     /// Once set, every move of the race is smoothed.
     bool tweening_ = false;
     Vec2 shake_; // stage px

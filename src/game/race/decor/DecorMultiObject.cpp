@@ -12,7 +12,7 @@ namespace {
 constexpr double SMOKE_FPS = 15;
 
 std::shared_ptr<MovieClip> addSmoke(Sprite& works, Vec2 position, Vec2 scale) {
-    const auto smoke = makeAnimation("Dec_2_1_smoke_anim", AssetsStorage::THEME, SMOKE_FPS);
+    auto smoke = makeAnimation("Dec_2_1_smoke_anim", AssetsStorage::THEME, SMOKE_FPS);
     if (smoke) {
         GraphicUtil::setTransform(*smoke, position, 0, std::nullopt, scale);
         works.addChild(smoke);

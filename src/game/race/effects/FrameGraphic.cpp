@@ -5,8 +5,8 @@
 namespace vrombo {
 namespace {
 
-constexpr double SMOKE_SPEED = 50;       // px/s
-constexpr double SMOKE_GRAVITY_Y = -500; // px/s^2
+constexpr double BASE_VEL = -50;       // px/s
+constexpr double GRAVITY_Y = -500; // px/s^2
 
 } // namespace
 
@@ -23,11 +23,11 @@ void FrameGraphic::setExploded(bool exploded) {
 }
 
 void FrameGraphic::createSmokeParts() {
-    smoke_.create(*parent(), "smoke_part_anim", SMOKE_GRAVITY_Y);
+    smoke_.create(*parent(), "smoke_part_anim", GRAVITY_Y);
 }
 
 void FrameGraphic::emitSmoke(Vec2 position, double angle) {
-    smoke_.emit(position, Vec2::polar(angle, -SMOKE_SPEED));
+    smoke_.emit(position, Vec2::polar(angle, BASE_VEL));
 }
 
 } // namespace vrombo

@@ -32,16 +32,16 @@ void BoostObject::create(const ObjectRecord& record) {
 }
 
 bool BoostObject::processCollide() {
-    if (used_)
+    if (collided_)
         return false;
-    setUsed(true);
+    setCollided(true);
     return true;
 }
 
-void BoostObject::setUsed(bool used) {
-    used_ = used;
-    setVisible(!used);
-    setSolid(!used);
+void BoostObject::setCollided(bool collided) {
+    collided_ = collided;
+    setVisible(!collided);
+    setSolid(!collided);
 }
 
 } // namespace vrombo

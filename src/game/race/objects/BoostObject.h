@@ -8,14 +8,14 @@ namespace vrombo {
 class BoostObject : public LevelObject, public IRestarted, public ISafed {
 public:
     void create(const ObjectRecord& record) override;
-    void restart() override { setUsed(false); }
+    void restart() override { setCollided(false); }
     void review() override { restart(); }
 
 private:
     bool processCollide();
-    void setUsed(bool used);
+    void setCollided(bool collided);
 
-    bool used_ = false;
+    bool collided_ = false;
 };
 
 } // namespace vrombo

@@ -26,7 +26,7 @@ void JointObject::pin(physics::Body& first, physics::Body& second, const Params&
 }
 
 void JointObject::followPin() {
-    if (graphic && pinMoves_)
+    if (graphic && isDynamic_)
         graphic->setPosition(pivot_->body2().localToWorld(pivot_->anchor2()));
 }
 

@@ -27,7 +27,7 @@ protected:
     void followPin();
 
     std::optional<physics::PivotJoint> pivot_;
-    bool pinMoves_ = false;
+    bool isDynamic_ = false; ///< the pin can move, so its picture has to follow
 };
 
 } // namespace vrombo

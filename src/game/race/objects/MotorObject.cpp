@@ -3,7 +3,7 @@
 #include "base/Math.h"
 #include "engine/display/DisplayObject.h"
 #include "game/race/objects/BodyQuery.h"
-#include "game/race/objects/Countdown.h"
+#include "game/race/world/Timing.h"
 #include "game/race/physics/BodyData.h"
 #include "game/race/physics/CbTypes.h"
 
@@ -25,7 +25,7 @@ void MotorObject::create(const ObjectRecord& record) {
     });
     if (!base)
         base = &TorsaPhysics::space().world();
-    pinMoves_ = base->isDynamic();
+    isDynamic_ = base->isDynamic();
     if (const auto* surface = base->userData.find<SurfaceData>(); surface && surface->isWheel)
         std::swap(base, rotor);
 

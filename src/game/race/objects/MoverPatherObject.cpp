@@ -4,7 +4,7 @@
 #include "base/Math.h"
 #include "engine/display/DisplayObject.h"
 #include "game/race/objects/BodyQuery.h"
-#include "game/race/objects/Countdown.h"
+#include "game/race/world/Timing.h"
 #include "game/race/physics/Filters.h"
 #include "game/race/physics/Materials.h"
 
@@ -24,11 +24,11 @@ MoverPatherObject::Settings MoverPatherObject::Settings::read(const Params& para
     Settings settings{.points = params.points("vertices", 2),
                       .speed = params.number("speed"),
                       .position = params.number("position"),
-                      .startTime = params.number("startTime", 0),
+                      .baseStartTime = params.number("startTime", 0),
                       .sideWait = params.number("sideWait", 0),
                       .sideAngle = toRadians(params.number("sideAngle", 0)),
                       .cycle = params.isTrue("cycle"),
-                      .runsFromStart = params.isTrue("active"),
+                      .baseActive = params.isTrue("active"),
                       .stopOnEnd = params.isTrue("stopOnEnd"),
                       .stopOnPoint = params.isTrue("stopOnPoint")};
     if (settings.speed < 0)
@@ -54,7 +54,7 @@ void MoverPatherObject::create(const ObjectRecord& record) {
 
     carrier_->setType(physics::BodyType::Kinematic);
     baseRot_ = carrier_->rotation();
-    restart();
+    rewind();
 }
 
 void MoverPatherObject::update(double time) {
@@ -62,23 +62,44 @@ void MoverPatherObject::update(double time) {
         return;
     if (!active)
         TorsaUtil::stopBody(*carrier_);
-    else if (!isUp(waitTime_))
+    else if (!isUp(startTime_))
         wait(time);
     else
         move(time);
     BodyGraphic::follow(*carrier_);
 }
 
-void MoverPatherObject::activate(bool value) {
+void MoverPatherObject::switchOn(int dir) {
+    if (!(hasStops() && active))
+        setDrive(dir_ + dir);
+}
+
+void MoverPatherObject::switchOff(int dir) {
+    if (!hasStops())
+        setDrive(dir_ - dir);
+    else if (dir_ == 0)
+        setDrive(dir);
+}
+
+void MoverPatherObject::restart() {
     if (!carrier_)
         return;
-    if (!settings_.stopOnEnd && !settings_.stopOnPoint)
-        dir_ += value ? 1 : -1;
-    else if (value ? !active : dir_ == 0)
-        ++dir_;
-    else
-        return;
+    rewind();
+    // A switch may have removed the shape that it carries.
+    TorsaPhysics::space().add(*carrier_);
+    if (const auto picture = carrier_->userData.get<BodyGraphic>().graphic.lock())
+        picture->visible = true;
+}
 
+void MoverPatherObject::release() {
+    carrier_.reset();
+    LevelObject::release();
+}
+
+void MoverPatherObject::setDrive(int dir) {
+    if (!carrier_)
+        return;
+    dir_ = dir;
     active = dir_ != 0;
     if (!active) {
         TorsaUtil::stopBody(*carrier_);
@@ -89,27 +110,16 @@ void MoverPatherObject::activate(bool value) {
     prevDir_ = dir_;
 }
 
-void MoverPatherObject::restart() {
-    if (!carrier_)
-        return;
-    active = settings_.runsFromStart;
+void MoverPatherObject::rewind() {
+    active = settings_.baseActive;
     dir_ = active ? 1 : 0;
     prevDir_ = 1;
-    waitTime_ = settings_.startTime;
+    startTime_ = settings_.baseStartTime;
     angleSpeed_ = 0;
-
     TorsaUtil::stopBody(*carrier_);
     placeAtStart();
     aim();
-    TorsaPhysics::space().add(*carrier_);
-    if (const auto picture = carrier_->userData.get<BodyGraphic>().graphic.lock())
-        picture->visible = true;
     BodyGraphic::follow(*carrier_);
-}
-
-void MoverPatherObject::release() {
-    carrier_.reset();
-    LevelObject::release();
 }
 
 /// A start on a point counts as having left that point, so no rule of arrival applies to it.
@@ -130,8 +140,8 @@ void MoverPatherObject::placeAtStart() {
 
 /// The carrier turns by its angular velocity, not by jumps, so that it lifts what stands on it instead of cutting in.
 void MoverPatherObject::wait(double time) {
-    waitTime_ -= time;
-    if (isUp(waitTime_) && angleSpeed_ != 0) {
+    startTime_ -= time;
+    if (isUp(startTime_) && angleSpeed_ != 0) {
         angleSpeed_ = 0;
         carrier_->setRotation(sideTarget_);
     }
@@ -141,7 +151,7 @@ void MoverPatherObject::wait(double time) {
 
 void MoverPatherObject::move(double time) {
     // More than one point is reached at once where the path repeats a point.
-    for (int reached = 0; active && isUp(timeToPoint_) && isUp(waitTime_) && reached <= lastPoint(); ++reached)
+    for (int reached = 0; active && isUp(timeToPoint_) && isUp(startTime_) && reached <= lastPoint(); ++reached)
         arrive();
     carrier_->setVelocity(active ? velocity_ : Vec2{});
     if (active)
@@ -160,7 +170,7 @@ void MoverPatherObject::arrive() {
 
 void MoverPatherObject::arriveAtEnd() {
     if (settings_.sideWait > 0) {
-        waitTime_ = settings_.sideWait;
+        startTime_ = settings_.sideWait;
         sideTarget_ = pointId_ == 0 ? baseRot_ : baseRot_ + settings_.sideAngle;
         angleSpeed_ = (sideTarget_ - carrier_->rotation()) / settings_.sideWait;
     }

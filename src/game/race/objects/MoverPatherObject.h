@@ -17,10 +17,14 @@ class MoverPatherObject : public LevelObject, public IUpdated, public IActivatab
 public:
     void create(const ObjectRecord& record) override;
     void update(double time) override;
-    void activate(bool value) override;
+    void activate(bool value) override { value ? switchOn(1) : switchOff(1); }
     void restart() override;
     void review() override { restart(); }
     void release() override;
+    /// Change the drive by `dir`.
+    void switchOn(int dir);
+    void switchOff(int dir);
+
     bool isUnattached() const override { return !carrier_; }
 
 private:
@@ -28,17 +32,20 @@ private:
         std::vector<Vec2> points; // in the world
         double speed;             // px/s
         double position;          // px along the path at the start
-        double startTime;         // s
+        double baseStartTime;         // s
         double sideWait;          // s at each end
         double sideAngle;         // rad, turned at the far end and taken back at the first
         bool cycle;
-        bool runsFromStart;
+        bool baseActive; // runs from the level start
         bool stopOnEnd;
         bool stopOnPoint;
 
         static Settings read(const Params& params);
     };
 
+    bool hasStops() const { return settings_.stopOnEnd || settings_.stopOnPoint; }
+    void setDrive(int dir);
+    void rewind();
     void placeAtStart();
     void wait(double time);
     void move(double time);
@@ -59,7 +66,7 @@ private:
     int pointDir_ = 1; ///< along the list or against it
     Vec2 velocity_;
     double timeToPoint_ = 0; // s
-    double waitTime_ = 0;    // s
+    double startTime_ = 0;    // s left to wait
     double angleSpeed_ = 0;  // rad/s of the turn during this wait
     double sideTarget_ = 0;  // rad
 };

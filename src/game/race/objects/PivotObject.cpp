@@ -15,7 +15,7 @@ void PivotObject::create(const ObjectRecord& record) {
     physics::Body* other = topBodyAt(point, [loose](const physics::Body& candidate) { return &candidate != loose; });
     physics::Body& holder = other ? *other : TorsaPhysics::space().world();
     pin(*loose, holder, record.params, "Pivot");
-    pinMoves_ = !holder.isStatic();
+    isDynamic_ = !holder.isStatic();
 }
 
 void PivotObject::activate(bool) {

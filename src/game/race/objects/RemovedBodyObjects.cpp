@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/physics/Body.h"
-#include "game/race/objects/Countdown.h"
+#include "game/race/world/Timing.h"
 
 namespace vrombo {
 

@@ -28,7 +28,7 @@ void TntObject::create(const ObjectRecord& record) {
     stones_ = params.isTrue("stones");
     impulse_ = params.number("impulse", 0);
     if (impulse_ > 0) {
-        rayCount_ = params.requiredInteger("count");
+        count_ = params.requiredInteger("count");
         radius_ = params.positive("radius");
     }
 
@@ -61,8 +61,8 @@ void TntObject::restart() {
 }
 
 void TntObject::pushBodies() const {
-    for (int i = 0; i < rayCount_; ++i) {
-        const Vec2 direction = Vec2::polar(2 * PI * i / rayCount_);
+    for (int i = 0; i < count_; ++i) {
+        const Vec2 direction = Vec2::polar(2 * PI * i / count_);
         const auto hit = TorsaPhysics::space().rayCast({center_, direction, radius_});
         if (hit && hit->body->isDynamic())
             hit->body->applyImpulse(direction * (impulse_ * (radius_ - hit->distance) / radius_), hit->point);

@@ -12,20 +12,20 @@ namespace vrombo {
 
 void ToggleObject::create(const ObjectRecord& record) {
     const Params& params = record.params;
-    idOn_ = params.integer("id");
-    idOff_ = params.integer("id_off", -1);
+    id_ = params.integer("id");
+    id_off_ = params.integer("id_off", -1);
     sndId_ = params.integer("sndId");
     safeId = params.integer("safeId");
-    holds_ = params.isTrue("off");
+    deactivated_ = params.isTrue("off");
 
-    body = createSensorBox(params, Filters::TOGGLE, holds_ ? CbTypes::TOGGLE | CbTypes::TOGGLE_OFF : CbTypes::TOGGLE);
+    body = createSensorBox(params, Filters::TOGGLE, deactivated_ ? CbTypes::TOGGLE | CbTypes::TOGGLE_OFF : CbTypes::TOGGLE);
     body->userData.get<ToggleData>().collideCallback = [this](bool entering, bool riderDead) {
         entering ? enter(riderDead) : leave();
     };
 
     // A revive takes the bike out of the trigger, but the physics says so only a step later. By then a switch would
     // undo the revive's work on the group.
-    if (holds_)
+    if (deactivated_)
         VekGameCore::instance().rewinding.add(scope(), [this](std::optional<int> checkpoint) {
             if (sensCount_ > 0 && checkpoint.value_or(safeId) == safeId)
                 letGo();
@@ -43,16 +43,16 @@ void ToggleObject::restart() {
 
 void ToggleObject::enter(bool riderDead) {
     VekGameCore& world = VekGameCore::instance();
-    if (holds_)
+    if (deactivated_)
         ++inside_;
-    if (!riderDead && (idOn_ >= 0 || idOff_ >= 0)) {
-        if (idOn_ >= 0) {
-            world.activate(idOn_, true);
+    if (!riderDead && (id_ >= 0 || id_off_ >= 0)) {
+        if (id_ >= 0) {
+            world.activate(id_, true);
             ++sensCount_;
         }
-        if (idOff_ >= 0)
-            world.activate(idOff_, false);
-        setSolid(holds_);
+        if (id_off_ >= 0)
+            world.activate(id_off_, false);
+        setSolid(deactivated_);
     }
     if (!active)
         Sounds::instance().playSndById(sndId_);
@@ -75,7 +75,7 @@ void ToggleObject::leave() {
 
 void ToggleObject::letGo() {
     sensCount_ = 0;
-    VekGameCore::instance().activate(idOn_, false);
+    VekGameCore::instance().activate(id_, false);
 }
 
 } // namespace vrombo

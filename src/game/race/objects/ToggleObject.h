@@ -18,10 +18,10 @@ private:
     void leave();
     void letGo();
 
-    int idOn_ = 0;
-    int idOff_ = -1;
+    int id_ = 0; ///< the group that an entry switches on
+    int id_off_ = -1; ///< and the one that it switches off
     int sndId_ = 0;
-    bool holds_ = false;
+    bool deactivated_ = false; ///< a hold trigger: leaving it deactivates `id_` again
     /// Bodies of the bike that have switched the group on and are still inside.
     int sensCount_ = 0;
     /// All bodies of the bike inside, and those whose leave is yet to be reported from before the last restart.

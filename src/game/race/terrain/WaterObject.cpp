@@ -57,11 +57,8 @@ void WaterObject::create(const ObjectRecord& record) {
 }
 
 void WaterObject::update(double time) {
-    if (!active)
-        return;
-    water_->advance(time);
-    if (RaceCamera::isNear(area_))
-        water_->redraw();
+    if (active)
+        water_->update(time, RaceCamera::isNear(area_));
 }
 
 void WaterObject::release() {

@@ -31,6 +31,12 @@ WaterShape::WaterShape(std::vector<Vec2> vertices, int theme)
     redraw();
 }
 
+void WaterShape::update(double time, bool inView) {
+    waveX_ += WAVE_SPEED * time;
+    if (inView)
+        redraw();
+}
+
 void WaterShape::redraw() {
     outline_.assign(1, vertices_[0]);
     if (acid_)

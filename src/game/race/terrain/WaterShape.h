@@ -14,11 +14,11 @@ public:
     /// The first two of the three or more `vertices` are the surface, from left to right.
     WaterShape(std::vector<Vec2> vertices, int theme);
 
-    /// Moves the waves on; `redraw` shows it.
-    void advance(double time) { waveX_ += WAVE_SPEED * time; }
-    void redraw();
+    /// Moves the waves on. They keep time while nobody is looking, but are not drawn again.
+    void update(double time, bool inView = true);
 
 private:
+    void redraw();
     void traceWaves();
 
     std::vector<Vec2> vertices_;

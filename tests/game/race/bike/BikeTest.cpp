@@ -3,6 +3,7 @@
 #include "engine/app/Keys.h"
 #include "framework/gamecore/TorsaPhysics.h"
 #include "framework/utils/KeyState.h"
+#include "framework/utils/TorsaUtil.h"
 #include "game/race/bike/CarBuilder.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +173,15 @@ TEST_F(Bike, ACrashLetsGoOfEverythingOnceAndAReviveKeepsTheRace) {
     restart();
     EXPECT_NEAR(distance(frame().position(), START), 0, 0.01);
     EXPECT_TRUE(!bike().started && bike().safeId == -1);
+}
+
+TEST_F(Bike, AGeyserDoesNotDragAPinnedLimbOffTheSpikes) {
+    onFlat({record("GeyserE", R"("x": 0, "y": -200, "width": 600, "height": 400, "rotation": -90, "speed": 600)")});
+    physics::Body& limb = *bike().driver->parts[DriverObject::HIP]->body;
+    TorsaUtil::stopBody(limb, false);
+    const Vec2 pin = limb.position();
+    run(1);
+    EXPECT_LT(distance(limb.position(), pin), 1e-6);
 }
 
 TEST_F(Bike, BeyondTheFinishItIgnoresTheRiderAndRollsToAStop) {

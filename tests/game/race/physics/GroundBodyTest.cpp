@@ -39,6 +39,17 @@ TEST(GroundBody, RunsAreCutAtLeftTurnsAndExtrudedIntoTheSolid) {
     }
 }
 
+TEST(GroundBody, UnderANarrowPeakNoEndComesOutThroughTheOtherFlank) {
+    const Polygon peak{{0, 0}, {20, -100}, {60, 200}};
+    physics::Space space;
+    space.add(*createGroundBody({}, peak));
+    for (const double y : {-80, -20, 15, 50}) {
+        const auto hit = space.rayCast({{500, y}, {-1, 0}, 1000});
+        ASSERT_TRUE(hit) << y;
+        EXPECT_NEAR(hit->point.x, 20 + (y + 100) * 40 / 300, 1e-6) << y;
+    }
+}
+
 TEST(GroundBody, NoAreaGivesNoBodyAndBadNumbersAnError) {
     EXPECT_FALSE(createGroundBody({}, Polygon{{5, 5}}));
     EXPECT_FALSE(createGroundBody({}, Polygon{{0, 0}, {0, 100}}, 128, PI / 2));
