@@ -21,6 +21,7 @@ std::string describe(const ObjectRecord& record, std::size_t layer, std::size_t 
 
 std::vector<std::string> BuildReport::problems() const {
     std::vector<std::string> lines;
+    lines.reserve(skipped.size() + unattached.size() + unknownClasses.size() + missingPictures.size());
     for (const std::string& record : skipped)
         lines.push_back("skipped " + record);
     for (const std::string& record : unattached)

@@ -34,7 +34,8 @@ TEST(BikeRules, FlipsCountTheFarthestTurnEachWayAndAHalfTurnRoundsUp) {
 
 TEST(BikeRules, TheExtraTorqueFallsAwayAlongAnInverseSquare) {
     CarParams params{.maxSpeed = 1000, .torque = 100, .maxTorque = 200};
-    for (const auto& [speed, torque] : {std::pair{0, 200}, {100, 143}, {250, 117}, {500, 106}, {1000, 100}, {1500, 100}})
+    for (const auto& [speed, torque] :
+         {std::pair{0, 200}, {100, 143}, {250, 117}, {500, 106}, {1000, 100}, {1500, 100}})
         EXPECT_NEAR(driveTorque(params, speed), torque, 0.6) << speed;
     params.maxTorque = 50;
     EXPECT_EQ(driveTorque(params, 0), 100);
@@ -96,7 +97,7 @@ TEST_F(Bike, ALandingReportsItsFlipsOnceAndIsHeardWhenHard) {
     onFlat();
     std::vector<int> stunts;
     bike().callbackStunt = {bike().scope(), [&](int count) { stunts.push_back(count); }};
-    const auto fly = [&](std::vector<double> turns, double speed) {
+    const auto fly = [&](const std::vector<double>& turns, double speed) {
         stunts.clear();
         place({0, -2000}, pitch());
         run(0.3);
