@@ -35,10 +35,14 @@ Course::Body bodyAlong(std::span<const Vec2> path) {
     return {sum / length, lerp(path[0], path[1], 0.5)};
 }
 
+bool themeHasShapeEdge(Course& course) {
+    const Value& theme = course.settings["theme"];
+    return theme == Value(1) || theme == Value(4) || theme == Value(5);
+}
+
 /// Only some themes have an edge for shapes of ground. In the others the ground's own top line goes round them.
 void addGroundEdge(Course& course, Polygon outline) {
-    const Value& theme = course.settings["theme"];
-    if (theme == Value(1) || theme == Value(4) || theme == Value(5))
+    if (themeHasShapeEdge(course))
         return;
     const Vec2 seam = lerp(outline.back(), outline.front(), 0.5);
     outline.insert(outline.begin(), seam);
@@ -64,7 +68,7 @@ void addShape(Call& call, Polygon outline) {
     course.add(tier, "LandscapeShaper", outline.front(),
                {{"layer", look == Look::None ? 0 : static_cast<int>(look)},
                 {"graphic", look != Look::None},
-                {"line", true},
+                {"line", themeHasShapeEdge(course)},
                 {"physic", body != BodyKind::None},
                 {"isStatic", body == BodyKind::Fixed},
                 {"plr", body == BodyKind::Rider},
