@@ -40,10 +40,13 @@ bool themeHasShapeEdge(Course& course) {
     return theme == Value(1) || theme == Value(4) || theme == Value(5);
 }
 
-/// Only some themes have an edge for shapes of ground. In the others the ground's own top line goes round them.
+bool hasEdgeForGround(Course& course) {
+    const Value& theme = course.settings["theme"];
+    return theme == Value(1) || theme == Value(4) || theme == Value(5);
+}
+
+/// In a theme that has no edge for shapes of ground, the ground's own top line goes round them.
 void addGroundEdge(Course& course, Polygon outline) {
-    if (themeHasShapeEdge(course))
-        return;
     const Vec2 seam = lerp(outline.back(), outline.front(), 0.5);
     outline.insert(outline.begin(), seam);
     outline.push_back(seam);
@@ -78,7 +81,8 @@ void addShape(Call& call, Polygon outline) {
                 {"id", std::max(gone, shown)},
                 {"rem", shown < 0}},
                outline);
-    if (look == Look::Ground && (body == BodyKind::Fixed || body == BodyKind::None) && gone < 0 && shown < 0)
+    const bool staysPut = (body == BodyKind::Fixed || body == BodyKind::None) && gone < 0 && shown < 0;
+    if (look == Look::Ground && staysPut && !hasEdgeForGround(course))
         addGroundEdge(course, outline);
 }
 
