@@ -68,7 +68,7 @@ std::shared_ptr<Sprite> showSampleBanner() {
     return banner;
 }
 
-void showSampleInterstitial(Callback<> onClosed) {
+void showSampleInterstitial(const Callback<>& onClosed) {
     Sprite& card = *addCard("SAMPLE INTERSTITIAL AD");
     addText(card, {0, 300, screenWidth(), 40}, "Tap anywhere to close", 26, TEXT);
     card.onTouchBegan(card.scope(), [&card, onClosed] {
@@ -77,7 +77,7 @@ void showSampleInterstitial(Callback<> onClosed) {
     });
 }
 
-void showSampleVideo(Callback<bool> onEnded) {
+void showSampleVideo(const Callback<bool>& onEnded) {
     const double width = screenWidth();
     Sprite& card = *addCard("SAMPLE REWARDED VIDEO");
     const auto end = [&card, onEnded](bool watched) {

@@ -10,9 +10,9 @@ namespace vrombo {
 std::shared_ptr<Sprite> showSampleBanner();
 
 /// Covers the screen until it is tapped.
-void showSampleInterstitial(Callback<> onClosed);
+void showSampleInterstitial(const Callback<>& onClosed);
 
 /// Covers the screen for a few seconds, unless the player skips it.
-void showSampleVideo(Callback<bool> onEnded);
+void showSampleVideo(const Callback<bool>& onEnded);
 
 } // namespace vrombo

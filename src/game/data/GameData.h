@@ -6,6 +6,7 @@ namespace vrombo {
 struct GameData {
     static constexpr int CAMPAIGN = 0;
     static constexpr int CYBER = 1;
+    static constexpr int BURNING_BIKE_ID = 5;
     static constexpr int CYBER_BIKE_ID = 9;
 
     /// Number of the level within its zone, from 1; -1 while a map waits for a choice.

@@ -40,13 +40,13 @@ void AdOverlay::present() {
 
 void AdOverlay::addCloseButton() {
     const Vec2 corner{stageSize().x / 2, -stageSize().y / 2};
-    const auto picture = add<Image>(AssetsStorage::guiAssets->getTexture("close"));
-    picture->setPosition(corner.x - picture->width() - CLOSE_MARGIN, corner.y + CLOSE_MARGIN);
+    const auto closeBtn = add<Image>(AssetsStorage::guiAssets->getTexture("close"));
+    closeBtn->setPosition(corner.x - closeBtn->width() - CLOSE_MARGIN, corner.y + CLOSE_MARGIN);
 
-    const auto area = add<Quad>(picture->width() + CLOSE_REACH, picture->height() + CLOSE_REACH, 0xFF0000);
-    area->alpha = 0;
-    area->setPosition(corner.x - area->width(), corner.y);
-    area->onTouchBegan(scope(), [this] {
+    const auto closeQuad = add<Quad>(closeBtn->width() + CLOSE_REACH, closeBtn->height() + CLOSE_REACH, 0xFF0000);
+    closeQuad->alpha = 0;
+    closeQuad->setPosition(corner.x - closeQuad->width(), corner.y);
+    closeQuad->onTouchBegan(scope(), [this] {
         onCloseTapped();
         close();
     });

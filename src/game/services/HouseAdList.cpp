@@ -1,5 +1,7 @@
 #include "game/services/HouseAdList.h"
 
+#include "base/Text.h"
+#include "base/Value.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/net/Url.h"
 
@@ -18,6 +20,14 @@ std::optional<HouseAdvertVO> readAd(const XmlElement& xml) {
     if (xml.name != "ad" || ad.slotId.empty() || ad.adurl.empty() || !isWebAddress(ad.imgurl))
         return std::nullopt;
     ad.textureKey = assetName(ad.imgurl);
+
+    const auto number = [&](std::string_view key) { return parseNumber(text(key)).value_or(0); };
+    const auto whole = [&](std::string_view key) { return Value(number(key)).integer().value_or(0); };
+    ad.updateTime = whole("updatetime");
+    ad.hd = text("hd") == "true" || number("hd") != 0;
+    ad.x = number("x");
+    ad.y = number("y");
+    ad.active = whole("active");
     return ad;
 }
 

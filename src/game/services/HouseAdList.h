@@ -20,6 +20,13 @@ struct HouseAdvertVO {
     std::string textureKey;
     /// Null except while the ad has its turn.
     TexturePtr texture;
+
+    // The service sends these as well; they have no say in what is shown.
+    int updateTime = 0;
+    bool hd = false;
+    double x = 0;
+    double y = 0;
+    int active = 0;
 };
 
 /// The rotation that the publisher's list describes: the numbered interstitial slots from 1 to the first gap, then

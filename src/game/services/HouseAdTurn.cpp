@@ -11,14 +11,14 @@ HouseAdTurn::HouseAdTurn() {
 
 bool HouseAdTurn::takeAd() {
     HouseAdManager& manager = HouseAdManager::instance();
-    ad_ = manager.getAd();
-    if (!ad_)
+    adVO_ = manager.getAd();
+    if (!adVO_)
         return false;
     manager.loaded.addOnce(scope_, [this] {
         pictureReady_ = true;
         openWhenReady();
     });
-    manager.loadImage(*ad_);
+    manager.loadImage(*adVO_);
     return true;
 }
 
@@ -28,8 +28,8 @@ void HouseAdTurn::menuIsReady() {
 }
 
 void HouseAdTurn::openWhenReady() {
-    if (ad_ && pictureReady_ && menuReady_)
-        HouseAdManager::instance().showInterstitial(*std::exchange(ad_, nullptr));
+    if (adVO_ && pictureReady_ && menuReady_)
+        HouseAdManager::instance().showInterstitial(*std::exchange(adVO_, nullptr));
 }
 
 } // namespace vrombo

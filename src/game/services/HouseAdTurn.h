@@ -19,7 +19,7 @@ private:
     bool takeAd();
     void openWhenReady();
 
-    HouseAdvertVO* ad_ = nullptr;
+    HouseAdvertVO* adVO_ = nullptr;
     bool pictureReady_ = false;
     bool menuReady_ = false;
     Scope scope_;

@@ -8,19 +8,18 @@ namespace vrombo {
 void EngineTone::update(bool throttle, double wheelSpeed, double time) {
     const double maxChange = time * tuning_.fadeSpeed;
     if (throttle) {
-        level_ = std::min({std::abs(wheelSpeed) / tuning_.maxAngVel, level_ + maxChange, 1.0});
-        sounding_ = true;
-    } else if (sounding_) {
-        level_ = std::max(level_ - maxChange, 0.0);
-        sounding_ = level_ > 0;
+        prevPart_ = std::min({std::abs(wheelSpeed) / tuning_.maxAngVel, prevPart_ + maxChange, 1.0});
+        pitchPlaying_ = true;
+    } else if (pitchPlaying_) {
+        prevPart_ = std::max(prevPart_ - maxChange, 0.0);
+        pitchPlaying_ = prevPart_ > 0;
     }
 }
 
 std::optional<double> EngineTone::rate() const {
-    if (!sounding_) {
+    if (!pitchPlaying_)
         return std::nullopt;
-    }
-    return tuning_.minPitch + level_ * tuning_.deltaPitch;
+    return tuning_.minPitch + prevPart_ * tuning_.deltaPitch;
 }
 
 } // namespace vrombo

@@ -22,15 +22,15 @@ public:
     void update(bool throttle, double wheelSpeed, double time);
 
     /// Silent until the next throttle, which picks the pitch up where it was.
-    void silence() { sounding_ = false; }
+    void silence() { pitchPlaying_ = false; }
 
     /// The playback rate, or nothing while the tone is silent.
     std::optional<double> rate() const;
 
 private:
     Tuning tuning_;
-    double level_ = 0; ///< 0 to 1
-    bool sounding_ = false;
+    double prevPart_ = 0; ///< How far up its range the pitch stood in the last frame, from 0 to 1.
+    bool pitchPlaying_ = false;
 };
 
 } // namespace vrombo

@@ -64,7 +64,10 @@ void MenuState::advertise() {
     }
     inventory.shopSave().saveValue(PROMOTION_SHOWN, true);
     auto& promotion = IngameBannerInterstitial::open({"./data/banner/cyber.jpg", StateName::CYBER_LEVEL_MAP});
-    promotion.select.add(staying(), [this] { enterCyberZone(); });
+    promotion.select.add(staying(), [this](const IngameAdVO& vo) {
+        if (vo.state == StateName::CYBER_LEVEL_MAP)
+            enterCyberZone();
+    });
 }
 
 void MenuState::loadArt() {

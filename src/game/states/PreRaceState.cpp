@@ -28,29 +28,32 @@ void PreRaceState::start() {
         return;
     }
 
-    if (RacesData::data.restarted) {
-        VekGameCore::instance().restart();
-        startRace();
-    } else {
+    if (RacesData::data.assetsReady)
+        prepareWorld();
+    else
         loadAssets();
-    }
 }
 
 void PreRaceState::loadAssets() {
     loader_.failed.add(running(), [this](const std::string& reason) { giveUp(reason); });
-    loader_.complete.add(running(), [this] { Sounds::instance().loadIngameSfx(running(), [this] { build(); }); });
+    loader_.complete.add(running(), [this] {
+        RacesData::data.assetsReady = true;
+        Sounds::instance().loadIngameSfx(running(), [this] { prepareWorld(); });
+    });
     loader_.start();
 }
 
-void PreRaceState::build() {
+void PreRaceState::prepareWorld() {
     try {
-        RaceWorld::build();
+        if (RacesData::data.restarted)
+            VekGameCore::instance().restart();
+        else
+            RaceWorld::build();
     } catch (const Error& error) {
         RaceWorld::release();
         giveUp(error.what());
         return;
     }
-    RacesData::data.assetsReady = true;
     startRace();
 }
 

@@ -13,7 +13,7 @@ public:
 
 private:
     void loadAssets();
-    void build();
+    void prepareWorld();
     void startRace();
     void giveUp(std::string_view reason);
 

@@ -1,10 +1,10 @@
 #include "game/states/Scoring.h"
 
+#include "game/gui/ingame/RaceTime.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-#include "game/gui/ingame/RaceTime.h"
 
 namespace vrombo {
 namespace {
@@ -36,14 +36,12 @@ int countStars(std::string_view prizes, double seconds) {
 int raceScore(int level, std::string_view prizes, double seconds) {
     const int base = BASE_SCORE + BASE_SCORE_PER_LEVEL * (level - 1);
     const std::vector<std::string> targets = splitPrizes(prizes);
-    if (targets.empty()) {
+    if (targets.empty())
         return base;
-    }
     const double slowest = realSeconds(targets.back()) + NO_BONUS_LAG;
     const double range = slowest - (realSeconds(targets.front()) - FULL_BONUS_LEAD);
-    if (!std::isfinite(range) || range <= 0) {
+    if (!std::isfinite(range) || range <= 0)
         return base;
-    }
     const int bonus = SPEED_BONUS + SPEED_BONUS_PER_LEVEL * (level - 1);
     return static_cast<int>(base + bonus * std::clamp(slowest - seconds, 0.0, range) / range);
 }

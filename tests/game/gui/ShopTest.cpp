@@ -16,7 +16,7 @@ protected:
         game.waitFor("Bike Shop");
     }
     void press(std::string_view button) { game.tap(game.placeOf("shop/shop", button), 1); }
-    int frontBike() { return game.top<CarouselView>()->frontBike(); }
+    int bikeSkinId() { return game.top<CarouselView>()->bikeSkinId(); }
 };
 
 TEST_F(Shop, OpensOnTheBikeInUseAndTurnsOnFromThere) {
@@ -34,7 +34,7 @@ TEST_F(Shop, OpensOnTheBikeInUseAndTurnsOnFromThere) {
 
     for (const int bike : {2, 5, 1, 1}) {
         press("left_arrow_btn");
-        EXPECT_EQ(frontBike(), bike);
+        EXPECT_EQ(bikeSkinId(), bike);
     }
     game.tapText("EQUIP");
     EXPECT_EQ(inventory.skin(), 1);
@@ -48,7 +48,7 @@ TEST_F(Shop, ADragTurnsTheCarouselWhichThenSnapsAndHeedsNoOtherFinger) {
     game.touchBegin(CAROUSEL, 1);
     game.touchMove(CAROUSEL - Vec2{300, 0}, 1);
     game.touchEnd(CAROUSEL - Vec2{300, 0}, 1);
-    EXPECT_EQ(frontBike(), 5);
+    EXPECT_EQ(bikeSkinId(), 5);
 
     game.touchEnd(CAROUSEL - Vec2{200, 0});
     game.advance(0.6);

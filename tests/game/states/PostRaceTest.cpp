@@ -147,13 +147,13 @@ TEST_F(PostRace, TheReusedResultsStartAfreshAfterBeingLeftInMidMotion) {
 
 TEST_F(PostRace, TheAdvertMovesOnEvenIfLeftWhileItLoadsAndOpensTheShopOnItsBike) {
     playLevel(CAMPAIGN, 2);
-    EXPECT_EQ(game.top<BikeAdvert>()->bike(), 4);
+    EXPECT_EQ(game.top<BikeAdvert>()->shopBikeId(), 4);
     results().hide();
     results().setup();
     EXPECT_FALSE(results().touchable);
 
     playLevel(CAMPAIGN, 3);
-    EXPECT_EQ(game.top<BikeAdvert>()->bike(), 5);
+    EXPECT_EQ(game.top<BikeAdvert>()->shopBikeId(), 5);
     EXPECT_EQ(game.all<Armature>().size(), 1u);
     game.tap(game.placeOf("un/ingame", "shop_btn"));
     game.waitFor("Price:\n      100");
@@ -233,6 +233,19 @@ TEST_F(PostRace, TheLastGearsBringTheCyberBikeAndNextLeadsToTheCampaign) {
     playLevel(CYBER, 10);
     game.advance(3);
     EXPECT_FALSE(game.sees("YOU WIN!"));
+}
+
+TEST_F(PostRace, TheResultsWaitForTheCyberPopupWhoseOkChangesNothing) {
+    game.bootToMenu();
+    inventory.unlockSkin(3);
+    inventory.unlockSkin(4);
+    playLevel(CAMPAIGN, 2); // the one advert that is left stays loaded, so no load ends the wait
+    earnTheLastGears();
+    game.waitFor("YOU WIN!");
+    EXPECT_FALSE(results().touchable);
+    game.tapText("OK");
+    EXPECT_TRUE(results().touchable);
+    EXPECT_FALSE(inventory.isSkinAvailable(9));
 }
 
 TEST_F(PostRace, LeavingCancelsTheCyberPopupThatIsStillDue) {

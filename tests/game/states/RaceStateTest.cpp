@@ -150,7 +150,7 @@ TEST_F(Race, NoKeyThrowsAFinishAwayAndTheTimeShownIsTheTimeStored) {
     game.startRace(CAMPAIGN, 2);
     game.ride(1);
     ASSERT_TRUE(game.runUntil([&] { return game.race().finished(); }));
-    for (const unsigned key : {'R', 'Q', 'P'})
+    for (const unsigned key : std::initializer_list<unsigned>{'R', 'Q', 'P'})
         game.pressKey(key);
     game.waitForResults();
     EXPECT_FALSE(game.sees("Game Paused"));

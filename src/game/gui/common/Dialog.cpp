@@ -47,7 +47,7 @@ void Dialog::addAnswer(std::string_view element, std::string_view label, std::fu
     answerWith(*button, std::move(answer));
 }
 
-YesNoPopup::YesNoPopup(std::string_view text, Callback<bool> callback, bool isStar) {
+YesNoPopup::YesNoPopup(std::string_view text, const Callback<bool>& callback, bool isStar) {
     const ScreenArt gui = ScreenArt::gui();
     addAnswer("yes_btn", "Yes", [callback] { callback(true); });
     addAnswer("no_btn", "No", [callback] { callback(false); });

@@ -44,7 +44,7 @@ private:
 class YesNoPopup : public Dialog {
 public:
     /// `isStar` adds a picture of the star that a yes brings.
-    YesNoPopup(std::string_view text, Callback<bool> callback, bool isStar = false);
+    YesNoPopup(std::string_view text, const Callback<bool>& callback, bool isStar = false);
 };
 
 /// A message with "OK".

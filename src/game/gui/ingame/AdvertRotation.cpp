@@ -11,18 +11,17 @@ constexpr int COUNT = BIKE_ANIMS.size();
 } // namespace
 
 int AdvertRotation::bike() const {
-    return position_ < 0 ? 0 : BIKE_ANIMS[static_cast<std::size_t>(position_)];
+    return bikeAnimPos_ < 0 ? 0 : BIKE_ANIMS[static_cast<std::size_t>(bikeAnimPos_)];
 }
 
 bool AdvertRotation::pick(const std::function<bool(int)>& owned) {
-    const int previous = position_;
+    const int previous = bikeAnimPos_;
     for (int step = 0; step < COUNT; ++step) {
-        position_ = (position_ + 1) % COUNT;
-        if (!owned(bike())) {
+        bikeAnimPos_ = (bikeAnimPos_ + 1) % COUNT;
+        if (!owned(bike()))
             break;
-        }
     }
-    return position_ != previous;
+    return bikeAnimPos_ != previous;
 }
 
 } // namespace vrombo

@@ -15,7 +15,7 @@ public:
     bool pick(const std::function<bool(int bike)>& owned);
 
 private:
-    int position_ = -1;
+    int bikeAnimPos_ = -1;
 };
 
 } // namespace vrombo

@@ -4,15 +4,15 @@
 #include "base/Log.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/skeleton/Armature.h"
+#include "game/data/GameData.h"
 #include "game/data/Inventory.h"
 
 namespace vrombo {
 
 namespace {
 
-constexpr int BURNING_BIKE = 5;
 /// At their full size the flames would reach into the line of text above the advert.
-constexpr double FLAME_SCALE = 0.5;
+constexpr double FLAME_SCALE = 0.42;
 constexpr std::string_view ANIMATION = "animation";
 
 bool isOwned(int bike) {
@@ -30,7 +30,7 @@ BikeAdvert::BikeAdvert(const ScreenArt& race) : particleSystem_(race.addHeadFlam
 }
 
 void BikeAdvert::play(std::function<void()> onReady) {
-    if (bike() == 0)
+    if (shopBikeId() == 0)
         rotation_.pick(isOwned);
     if (!armature_) {
         load(std::move(onReady));
@@ -49,14 +49,14 @@ void BikeAdvert::rotate() {
 }
 
 void BikeAdvert::load(std::function<void()> onReady) {
-    assets_.enqueue(fmt::format("gui/bike{}", bike()), {"skeleton.xml", "texture.png", "texture.xml"});
+    assets_.enqueue(fmt::format("gui/bike{}", shopBikeId()), {"skeleton.xml", "texture.png", "texture.xml"});
     assets_.load(scope(), [this, onReady = std::move(onReady)](const ScreenArt& art) {
         try {
             armature_ = art.addArmature(*this, "biker_anim_btn");
             armature_->play(ANIMATION, true);
-            particleSystem_->visible = bike() == BURNING_BIKE;
+            particleSystem_->visible = shopBikeId() == GameData::BURNING_BIKE_ID;
         } catch (const Error& error) {
-            logError("BikeAdvert::load>>bike {}: {}", bike(), error.what());
+            logError("BikeAdvert::load>>bike {}: {}", shopBikeId(), error.what());
         }
         onReady();
     });

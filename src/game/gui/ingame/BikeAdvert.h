@@ -12,7 +12,7 @@ public:
     /// `race` is the universal set, which has the flames.
     explicit BikeAdvert(const ScreenArt& race);
 
-    int bike() const { return rotation_.bike(); }
+    int shopBikeId() const { return rotation_.bike(); }
 
     /// Plays the animation from its start. Calls `onReady` when the art is there: at once, or when its load has ended.
     void play(std::function<void()> onReady);

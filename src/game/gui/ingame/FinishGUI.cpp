@@ -23,7 +23,8 @@ constexpr double SHAKE_TIME = 0.1;                     // s, each way
 constexpr std::array BADGE_DELAYS{0.2, 0.6, 1.3, 2.3}; // s, by the number of stars earned
 constexpr double BADGE_SLIDE_TIME = 0.5;               // s
 constexpr Vec2 BADGE_START{500, 0};
-constexpr Vec2 ADVERT_PLACE{-58, 136};
+constexpr double BIKE_X = -58; // px
+constexpr double BIKE_Y = 136; // px
 
 /// The middle star is the largest and lies under the other two.
 constexpr std::array<std::size_t, 3> STAR_DRAWING_ORDER{1, 0, 2};
@@ -44,10 +45,10 @@ FinishGUI::FinishGUI() {
         stars_[i].targetTime = addText(*this, art[fmt::format("star{}_txt", i + 1)], "", shadowedText(18));
 
     art.addButton(*this, "shop_btn", art["shop_btn"])->pressed.add(scope(), [this] {
-        shop_ = ShopGUI::open(*this, advert_->bike());
+        shop_ = ShopGUI::open(*this, advert_->shopBikeId());
     });
     advert_ = add<BikeAdvert>(art);
-    advert_->setPosition(ADVERT_PLACE);
+    advert_->setPosition(BIKE_X, BIKE_Y);
 }
 
 void FinishGUI::addStars(const ScreenArt& art) {

@@ -46,11 +46,11 @@ public:
     /// Takes the controls away, and the revive overlay too if the rider was thrown over the line.
     void processFinish();
     void showPause(bool paused);
+    void setControlsVisible(bool value) { controls_->visible = value; }
 
 private:
     void addControls(const ScreenArt& art);
     void addCornerButtons(const ScreenArt& art);
-    void setControlsVisible(bool value) { controls_->visible = value; }
     void pulseTimer();
 
     std::shared_ptr<ReviewGUI> review_gui_;

@@ -1,10 +1,10 @@
 #include "game/gui/ingame/RaceTime.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <ranges>
-
-#include <fmt/format.h>
 
 namespace vrombo {
 namespace {
@@ -34,9 +34,8 @@ std::string resultTimeText(double seconds) {
 
 std::vector<std::string> splitPrizes(std::string_view prizes) {
     std::vector<std::string> entries;
-    for (const auto entry : std::views::split(prizes, ',')) {
+    for (const auto entry : std::views::split(prizes, ','))
         entries.emplace_back(entry.begin(), entry.end());
-    }
     return entries;
 }
 

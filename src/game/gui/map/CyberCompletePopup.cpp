@@ -20,7 +20,6 @@ CyberCompletePopup::CyberCompletePopup(Callback<> callback) : callback_(std::mov
 
 void CyberCompletePopup::onDispose() {
     assets_.dispose();
-    Dialog::onDispose();
 }
 
 void CyberCompletePopup::addControls(const ScreenArt& art) {
@@ -28,14 +27,14 @@ void CyberCompletePopup::addControls(const ScreenArt& art) {
     art.addImage(controls(), "gear", art["gear_event"]);
     art.addImage(controls(), "biker", art["biker_event"]);
 
-    const auto ok = art.addButton(controls(), "cyber_bg_btn", art["equip_btn"], Press::KeepsStill);
-    ok->x = -ok->x;
-    GraphicUtil::createLabel(ok.get(), 52, 38, -6, "OK", cyberText(32));
-    answerWith(*ok, callback_);
+    const auto ok_btn = art.addButton(controls(), "cyber_bg_btn", art["equip_btn"], Press::KeepsStill);
+    ok_btn->x = -ok_btn->x;
+    GraphicUtil::createLabel(ok_btn.get(), 52, 38, -6, "OK", cyberText(32));
+    answerWith(*ok_btn, callback_);
 
-    const auto equip = art.addButton(controls(), "cyber_bg_btn", art["equip_btn"], Press::KeepsStill);
-    GraphicUtil::createLabel(equip.get(), 118, 38, -6, "EQUIP", cyberText(32));
-    answerWith(*equip, [this] {
+    const auto equip_btn = art.addButton(controls(), "cyber_bg_btn", art["equip_btn"], Press::KeepsStill);
+    GraphicUtil::createLabel(equip_btn.get(), 118, 38, -6, "EQUIP", cyberText(32));
+    answerWith(*equip_btn, [this] {
         equipBike(GameData::CYBER_BIKE_ID);
         callback_();
     });

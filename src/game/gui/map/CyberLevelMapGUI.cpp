@@ -35,11 +35,11 @@ CyberLevelMapGUI::CyberLevelMapGUI(const ScreenArt& art) : MapGUI(GameData::CYBE
 }
 
 void CyberLevelMapGUI::addEquipButton(const ScreenArt& art) {
-    Button& button = *art.addButton(*this, "cyber_bg_btn", art["buy_btn"], Press::KeepsStill);
-    GraphicUtil::createLabel(&button, 118, 38, -6, "EQUIP", cyberText(28));
-    button.pressed.add(scope(), [&button] {
+    Button& buy_btn = *art.addButton(*this, "cyber_bg_btn", art["buy_btn"], Press::KeepsStill);
+    GraphicUtil::createLabel(&buy_btn, 118, 38, -6, "EQUIP", cyberText(28));
+    buy_btn.pressed.add(scope(), [&buy_btn] {
         equipBike(GameData::CYBER_BIKE_ID);
-        button.visible = !Inventory::instance().isSkinAvailable(GameData::CYBER_BIKE_ID);
+        buy_btn.visible = !Inventory::instance().isSkinAvailable(GameData::CYBER_BIKE_ID);
     });
 }
 

@@ -107,17 +107,17 @@ void LevelMapGUI::addControls(const ScreenArt& art) {
     corner->scaleX = -corner->scaleX;
     corner->x = -stageCenter().x + corner->width();
 
-    const auto counter = art.addImage(*this, "stars_bg", atRight(art["stars_bg"]));
-    counter->touchable = true;
-    counter->onTouchBegan(scope(), [this] {
+    const auto stars_bg = art.addImage(*this, "stars_bg", atRight(art["stars_bg"]));
+    stars_bg->touchable = true;
+    stars_bg->onTouchBegan(scope(), [this] {
         offerVideo(*this, [this] { AdColonyManager::instance().displayAdForStar(scope(), [this] { updateStars(); }); });
     });
     stars_txt_ = addText(*this, atRight(art["stars_txt"]), "", plainText(30, HAlign::Right));
     updateStars();
 
-    const auto shop = gui.addButton(*this, "shop_btn", atRight(gui["shop_btn"]), Press::KeepsStill);
-    shop->x = -shop->x - 56;
-    shop->pressed.add(scope(), [this] { ShopGUI::open(*this)->close.add(scope(), [this] { updateStars(); }); });
+    const auto shop_btn = gui.addButton(*this, "shop_btn", atRight(gui["shop_btn"]), Press::KeepsStill);
+    shop_btn->x = -shop_btn->x - 56;
+    shop_btn->pressed.add(scope(), [this] { ShopGUI::open(*this)->close.add(scope(), [this] { updateStars(); }); });
 
     gui.addImage(*this, "plus_btn", moved(atRight(gui["plus_btn"]), -4));
 }

@@ -17,7 +17,7 @@ constexpr int MAX_STARS = 3;
 
 MapItem::MapItem(const ScreenArt& art, const Level& shown, const Look& look) : level(shown) {
     setPosition(art[fmt::format("item{}", level.id)].position());
-    const auto button = art.addButton(*this, look.base, {}, Press::KeepsStill);
+    const auto bg_btn = art.addButton(*this, look.base, {}, Press::KeepsStill);
     if (level.state == MarkerState::Locked) {
         art.addImage(*this, "lock");
         return;
@@ -28,7 +28,7 @@ MapItem::MapItem(const ScreenArt& art, const Level& shown, const Look& look) : l
     for (int star = 0; star < std::min(level.stars, MAX_STARS); ++star)
         art.addImage(*this, look.star, art[fmt::format("star{}", star)]);
 
-    button->touched.add(scope(), [this](const Touch& touch) {
+    bg_btn->touched.add(scope(), [this](const Touch& touch) {
         if (touch.ended() && !touch.cancelled)
             select.notify();
     });

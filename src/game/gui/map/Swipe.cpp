@@ -18,7 +18,7 @@ void Swipe::moveTo(double position) {
 
 void Swipe::grab() {
     held_ = true;
-    lastFramePosition_ = position_;
+    swipeX_ = position_;
 }
 
 void Swipe::drag(double dx) {
@@ -32,18 +32,16 @@ void Swipe::letGo() {
 }
 
 void Swipe::advance(double seconds) {
-    if (seconds <= 0) {
+    if (seconds <= 0)
         return;
-    }
     if (held_) {
-        speed_ = (position_ - lastFramePosition_) / seconds;
-        lastFramePosition_ = position_;
+        swipeSpeed_ = (position_ - swipeX_) / seconds;
+        swipeX_ = position_;
         return;
     }
-    speed_ = std::copysign(std::max(std::abs(speed_) - DECELERATION * seconds, 0.0), speed_);
-    if (speed_ != 0) {
-        moveTo(std::round(position_ + speed_ * seconds));
-    }
+    swipeSpeed_ = std::copysign(std::max(std::abs(swipeSpeed_) - DECELERATION * seconds, 0.0), swipeSpeed_);
+    if (swipeSpeed_ != 0)
+        moveTo(std::round(position_ + swipeSpeed_ * seconds));
 }
 
 } // namespace vrombo

@@ -23,8 +23,8 @@ private:
     double min_;
     double max_;
     double position_;
-    double lastFramePosition_ = 0;
-    double speed_ = 0; ///< px/s
+    double swipeX_ = 0;     ///< The position in the last frame.
+    double swipeSpeed_ = 0; ///< px/s
     bool held_ = false;
     bool dragged_ = false;
 };

@@ -29,7 +29,6 @@ CreditsGUI::CreditsGUI() {
 
 void CreditsGUI::onDispose() {
     assets_.dispose();
-    Sprite::onDispose();
 }
 
 void CreditsGUI::load() {

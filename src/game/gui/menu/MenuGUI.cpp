@@ -49,9 +49,9 @@ void MenuGUI::addRider(const ScreenArt& art) {
 void MenuGUI::addShopButton() {
     const ScreenArt gui = ScreenArt::gui();
     gui.addImage(*this, "top_right_bg", atRight(gui["top_right_bg"]));
-    const auto button = gui.addButton(*this, "shop_btn", moved(atRight(gui["shop_btn"]), -15), Press::KeepsStill);
-    GraphicUtil::addQuad(*button, false, 0xFF0000, 0, SHOP_TOUCH_SIZE, SHOP_TOUCH_SIZE);
-    button->pressed.add(scope(), [this] { ShopGUI::open(*this); });
+    const auto shop_btn = gui.addButton(*this, "shop_btn", moved(atRight(gui["shop_btn"]), -15), Press::KeepsStill);
+    GraphicUtil::addQuad(*shop_btn, false, 0xFF0000, 0, SHOP_TOUCH_SIZE, SHOP_TOUCH_SIZE);
+    shop_btn->pressed.add(scope(), [this] { ShopGUI::open(*this); });
 }
 
 void MenuGUI::addVersion() {

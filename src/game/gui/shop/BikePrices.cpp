@@ -5,21 +5,27 @@
 #include "game/services/GAManager.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace vrombo {
 
 namespace {
 
-constexpr std::array STAR_PRICES{0, 20, 40, 70, 100, 130, 150, 180};
-constexpr int CYBER_BIKE_GEARS = 30;
+constexpr std::array STAR_PRICES{0, 20, 40, 70, 100, 130, 150, 180, 210};
+/// An entry here goes before the bike's star price.
+const std::map<int, BikePrice> PRICES{{GameData::CYBER_BIKE_ID, {Currency::Gears, 30}}};
 
 } // namespace
 
 BikePrice priceOf(int bike) {
-    if (bike == GameData::CYBER_BIKE_ID)
-        return {Currency::Gears, CYBER_BIKE_GEARS};
+    if (PRICES.contains(bike))
+        return PRICES.at(bike);
     return {Currency::Stars, STAR_PRICES.at(static_cast<std::size_t>(bike - 1))};
+}
+
+int getPriceValue(int bike) {
+    return PRICES.contains(bike) ? PRICES.at(bike).value : 0;
 }
 
 bool canAfford(int bike) {

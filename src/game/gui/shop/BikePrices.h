@@ -12,9 +12,8 @@ struct BikePrice {
 
 /// For a bike from 1 to 9.
 BikePrice priceOf(int bike);
-inline int getPriceValue(int bike) {
-    return priceOf(bike).value;
-}
+/// The price of a bike that is not sold by the plain list of star prices; 0 for any other.
+int getPriceValue(int bike);
 
 bool canAfford(int bike);
 

@@ -16,12 +16,12 @@ constexpr double BIKE_DY = -32;      // px
 } // namespace
 
 int bikeAt(int position) {
-    return BIKES.at(static_cast<std::size_t>(position - 1));
+    return LIST.at(static_cast<std::size_t>(position - 1));
 }
 
 int positionOf(int bike) {
-    const auto found = std::ranges::find(BIKES, bike);
-    return found == BIKES.end() ? 1 : static_cast<int>(found - BIKES.begin()) + 1;
+    const auto found = std::ranges::find(LIST, bike);
+    return found == LIST.end() ? 1 : static_cast<int>(found - LIST.begin()) + 1;
 }
 
 double angleOf(int position) {
@@ -38,9 +38,8 @@ double dragged(double angle, double dx) {
 
 std::optional<Place> place(int position, double angle) {
     const double turn = angleOf(position) - angle;
-    if (std::abs(turn) > STEP + VIEW_MARGIN) {
+    if (std::abs(turn) > STEP + VIEW_MARGIN)
         return std::nullopt;
-    }
     return Place{{std::sin(turn) * BIKE_DX, std::abs(std::sin(turn)) * BIKE_DY}, 0.5 * std::cos(turn) + 0.5};
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "base/Math.h"
 #include "base/Vec2.h"
+
+#include <array>
+#include <optional>
 
 /// The geometry of the shop's turntable. Positions count from 1; the angle runs from 0 (the first bike at the front)
 /// to `TOTAL_ANGLE` (the last).
 namespace vrombo::carousel {
 
 /// The bike at each position.
-constexpr std::array<int, 9> BIKES = {1, 5, 2, 3, 4, 6, 7, 8, 9};
-constexpr int POSITIONS = BIKES.size();
+constexpr std::array<int, 9> LIST = {1, 5, 2, 3, 4, 6, 7, 8, 9};
+constexpr int POSITIONS = LIST.size();
 constexpr double TOTAL_ANGLE = 3.5 * PI;
 
 struct Place {

@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/data/GameData.h"
 #include "game/gui/common/ScreenArt.h"
 
 namespace vrombo {
@@ -11,7 +12,6 @@ namespace {
 constexpr double TURN_TIME = 0.5;  // s
 constexpr double FADE_TIME = 0.25; // s
 
-constexpr int BURNING_BIKE = 5;
 constexpr Vec2 BURNING_HEAD{-20, -165}; // px from the bike's pivot
 /// The shop's bikes are this much larger than a race's, for which the flames were made.
 constexpr double FLAME_SCALE = 1.7;
@@ -19,11 +19,11 @@ constexpr double FLAME_SCALE = 1.7;
 } // namespace
 
 CarouselView::CarouselView(const ScreenArt& art, int firstBike)
-    : particleSystem_(art.addHeadFlames(*this)), flameSize_(FLAME_SCALE * particleSystem_->config.startSize),
-      flameSizeVariance_(FLAME_SCALE * particleSystem_->config.startSizeVariance),
+    : particleSystem_(art.addHeadFlames(*this)), startSizeParticle_(FLAME_SCALE * particleSystem_->config.startSize),
+      startSizeVarianceParticle_(FLAME_SCALE * particleSystem_->config.startSizeVariance),
       bikePos_(carousel::positionOf(firstBike)) {
     for (std::size_t i = 0; i < bikes_.size(); ++i)
-        bikes_[i] = art.addImage(*this, "bike" + std::to_string(carousel::BIKES[i]), {});
+        bikes_[i] = art.addImage(*this, "bike" + std::to_string(carousel::LIST[i]), {});
     particleSystem_->start();
     settle();
 }
@@ -80,7 +80,7 @@ void CarouselView::updateBikes() {
             bike->setScale(place->scale);
         }
     }
-    updateFlames(carousel::place(carousel::positionOf(BURNING_BIKE), currentAngle_));
+    updateFlames(carousel::place(carousel::positionOf(GameData::BURNING_BIKE_ID), currentAngle_));
 }
 
 void CarouselView::updateFlames(const std::optional<carousel::Place>& burningBike) {
@@ -89,8 +89,8 @@ void CarouselView::updateFlames(const std::optional<carousel::Place>& burningBik
         return;
     }
     particleSystem_->resume();
-    particleSystem_->config.startSize = flameSize_ * burningBike->scale;
-    particleSystem_->config.startSizeVariance = flameSizeVariance_ * burningBike->scale;
+    particleSystem_->config.startSize = startSizeParticle_ * burningBike->scale;
+    particleSystem_->config.startSizeVariance = startSizeVarianceParticle_ * burningBike->scale;
     particleSystem_->emitter = burningBike->position + BURNING_HEAD * burningBike->scale;
 }
 

@@ -17,7 +17,8 @@ public:
     /// Another bike is at the front, or on its way there.
     Signal<> changed;
 
-    int frontBike() const { return carousel::bikeAt(bikePos_); }
+    /// The bike at the front.
+    int bikeSkinId() const { return carousel::bikeAt(bikePos_); }
 
     /// Turns by that many positions, unless a finger holds the carousel.
     void step(int positions);
@@ -33,8 +34,8 @@ private:
     void updateFlames(const std::optional<carousel::Place>& burningBike);
 
     std::shared_ptr<ParticleSystem> particleSystem_;
-    double flameSize_;         // px, at the front
-    double flameSizeVariance_; // px
+    double startSizeParticle_;         // px, at the front
+    double startSizeVarianceParticle_; // px
     std::array<std::shared_ptr<Image>, carousel::POSITIONS> bikes_;
     int bikePos_;
     double currentAngle_ = 0; // rad

@@ -36,7 +36,6 @@ ShopGUI::ShopGUI(int focusId) : focusId_(focusId) {
 
 void ShopGUI::onDispose() {
     assets_.dispose();
-    Sprite::onDispose();
 }
 
 void ShopGUI::load() {
@@ -49,9 +48,9 @@ void ShopGUI::load() {
 
 void ShopGUI::createUI(const ScreenArt& art) {
     art.addBackdrop(*this, "bg");
-    carousel_ = add<CarouselView>(art, focusId_ > 0 ? focusId_ : Inventory::instance().skin());
-    carousel_->setPosition(CAROUSEL_PLACE);
-    carousel_->changed.add(scope(), [this] { updateBikeInfo(); });
+    bikesContainer_ = add<CarouselView>(art, focusId_ > 0 ? focusId_ : Inventory::instance().skin());
+    bikesContainer_->setPosition(CAROUSEL_PLACE);
+    bikesContainer_->changed.add(scope(), [this] { updateBikeInfo(); });
 
     addNavigation(art);
     addBikeInfo(art);
@@ -63,12 +62,14 @@ void ShopGUI::createUI(const ScreenArt& art) {
 void ShopGUI::addNavigation(const ScreenArt& art) {
     addBackButton(*this, atLeft(art["back_btn"]))->pressed.add(scope(), [this] { close.notify(); });
 
-    const auto left = art.addButton(*this, "left_arrow_btn", atLeft(art["left_arrow_btn"]), Press::KeepsStill);
-    left->pressed.add(scope(), [this] { carousel_->step(-1); });
+    const auto left_arrow_btn =
+        art.addButton(*this, "left_arrow_btn", atLeft(art["left_arrow_btn"]), Press::KeepsStill);
+    left_arrow_btn->pressed.add(scope(), [this] { bikesContainer_->step(-1); });
 
-    const auto right = art.addButton(*this, "left_arrow_btn", atRight(art["right_arrow_btn"]), Press::KeepsStill);
-    right->scaleX = -1;
-    right->pressed.add(scope(), [this] { carousel_->step(1); });
+    const auto right_arrow_btn =
+        art.addButton(*this, "left_arrow_btn", atRight(art["right_arrow_btn"]), Press::KeepsStill);
+    right_arrow_btn->scaleX = -1;
+    right_arrow_btn->pressed.add(scope(), [this] { bikesContainer_->step(1); });
 }
 
 void ShopGUI::addBikeInfo(const ScreenArt& art) {
@@ -84,9 +85,9 @@ void ShopGUI::addBikeInfo(const ScreenArt& art) {
 }
 
 void ShopGUI::addStarCounter(const ScreenArt& art) {
-    const auto counter = art.addImage(*this, "stars_bg", atRight(art["stars_bg"]));
-    counter->touchable = true;
-    counter->onTouchBegan(scope(), [this] { offerVideo(*this, [this] { playVideo(); }); });
+    const auto stars_bg = art.addImage(*this, "stars_bg", atRight(art["stars_bg"]));
+    stars_bg->touchable = true;
+    stars_bg->onTouchBegan(scope(), [this] { offerVideo(*this, [this] { playVideo(); }); });
 
     art.addImage(*this, "star", atRight(art["star"]));
     stars_txt_ = addText(*this, atRight(art["stars_txt"]), "", shadowedText(28, HAlign::Right));
@@ -101,16 +102,16 @@ void ShopGUI::addStarCounter(const ScreenArt& art) {
 }
 
 void ShopGUI::addDragArea() {
-    const auto area = add<Quad>(DRAG_AREA.x + 2 * GameConfig::GUI_DX, DRAG_AREA.y, 0xFF0000);
-    area->alpha = 0;
-    area->centerPivot();
-    area->y = -18;
-    area->touched.add(scope(), [this](const Touch& touch) { carousel_->follow(touch); });
+    const auto navigate_quad = add<Quad>(DRAG_AREA.x + 2 * GameConfig::GUI_DX, DRAG_AREA.y, 0xFF0000);
+    navigate_quad->alpha = 0;
+    navigate_quad->centerPivot();
+    navigate_quad->y = -18;
+    navigate_quad->touched.add(scope(), [this](const Touch& touch) { bikesContainer_->follow(touch); });
 }
 
 void ShopGUI::updateBikeInfo() {
     const Inventory& inventory = Inventory::instance();
-    const int bike = carousel_->frontBike();
+    const int bike = bikesContainer_->bikeSkinId();
     owned_->visible = bike == inventory.skin();
     buy_btn_->visible = !owned_->visible;
 
@@ -126,9 +127,9 @@ void ShopGUI::updateStars() {
 }
 
 void ShopGUI::equip() {
-    equipBike(carousel_->frontBike());
-    if (Inventory::instance().skin() == carousel_->frontBike()) {
-        carousel_->settle();
+    equipBike(bikesContainer_->bikeSkinId());
+    if (Inventory::instance().skin() == bikesContainer_->bikeSkinId()) {
+        bikesContainer_->settle();
         updateBikeInfo();
     }
 }

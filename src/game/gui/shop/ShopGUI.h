@@ -34,7 +34,7 @@ private:
 
     int focusId_;
     ScreenSet assets_;
-    std::shared_ptr<CarouselView> carousel_;
+    std::shared_ptr<CarouselView> bikesContainer_;
     std::shared_ptr<Image> owned_;
     std::shared_ptr<Button> buy_btn_;
     std::shared_ptr<TextField> price_txt_;
