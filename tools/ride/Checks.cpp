@@ -73,12 +73,6 @@ void revive(HeadlessGame& game) {
     game.tapKey(keys::SPACE);
 }
 
-void crashAndRevive(HeadlessGame& game) {
-    game.bike().processDriverGround();
-    game.step(2);
-    revive(game);
-}
-
 /// A revive leaves a camera zone in charge, even one that does not show the checkpoint.
 std::string checkReviveInZone(HeadlessGame& game) {
     const double crash = game.bike().x;
@@ -171,6 +165,12 @@ Outcome rideOnThrottleAlone(HeadlessGame& game, const Track& track) {
             ride.step({.drive = 1});
         return ride.outcome();
     });
+}
+
+void crashAndRevive(HeadlessGame& game) {
+    game.bike().processDriverGround();
+    game.step(2);
+    revive(game);
 }
 
 void awaitStart(HeadlessGame& game) {

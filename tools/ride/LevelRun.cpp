@@ -12,6 +12,7 @@
 #include "ride/Checks.h"
 #include "ride/Fork.h"
 #include "ride/Planner.h"
+#include "ride/Playtest.h"
 #include "support/HeadlessGame.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ LevelResult runLevel(const LevelName& level, const RunOptions& options) {
     const std::vector<std::string> complaints = options.check ? checkLevel(game, track) : std::vector<std::string>{};
     const Outcome onThrottle = options.check || options.verbose ? rideOnThrottleAlone(game, track) : Outcome{};
 
+    const std::string tested = options.players > 0 ? playtest(game, track, options.players) : "";
+
     std::optional<Album> album;
     if (!options.shots.empty())
         album.emplace(game, options.shots / level.text('-'), options.closeUp);
@@ -68,7 +71,7 @@ LevelResult runLevel(const LevelName& level, const RunOptions& options) {
             result.report += fmt::format("  {}\n", lesson.describe());
         result.report += fmt::format("  on the throttle alone: {}\n", onThrottle.describe());
     }
-    result.report += trace;
+    result.report += tested + trace;
     return result;
 }
 

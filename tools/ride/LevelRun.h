@@ -21,6 +21,7 @@ struct RunOptions {
     std::filesystem::path shots;
     std::optional<double> closeUp; // px
     int skin = 1;
+    int players = 0; ///< for a playtest
     bool check = false;
     bool verbose = false;
     bool trace = false;

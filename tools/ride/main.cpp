@@ -43,6 +43,7 @@ int main(int argc, char** argv) try {
     app.add_option("--at", options.closeUp, "Also save the moment at this x at full size")->needs("--shots");
     app.add_option("--bike", options.skin, "The bike to ride")->check(CLI::Range(1, 9));
     app.add_flag("--check", options.check, "Also try a restart, a late start, each checkpoint and careless riding");
+    app.add_option("--players", options.players, "Let this many imperfect players try too, and tell where they crash");
     app.add_flag("--verbose", options.verbose, "Tell what the pilot had to learn by trying");
     app.add_flag("--trace", options.trace, "Print place and speed along the ride");
     CLI11_PARSE(app, argc, argv);

@@ -35,11 +35,6 @@ Course::Body bodyAlong(std::span<const Vec2> path) {
     return {sum / length, lerp(path[0], path[1], 0.5)};
 }
 
-bool themeHasShapeEdge(Course& course) {
-    const Value& theme = course.settings["theme"];
-    return theme == Value(1) || theme == Value(4) || theme == Value(5);
-}
-
 bool hasEdgeForGround(Course& course) {
     const Value& theme = course.settings["theme"];
     return theme == Value(1) || theme == Value(4) || theme == Value(5);
@@ -71,7 +66,7 @@ void addShape(Call& call, Polygon outline) {
     course.add(tier, "LandscapeShaper", outline.front(),
                {{"layer", look == Look::None ? 0 : static_cast<int>(look)},
                 {"graphic", look != Look::None},
-                {"line", themeHasShapeEdge(course)},
+                {"line", hasEdgeForGround(course)},
                 {"physic", body != BodyKind::None},
                 {"isStatic", body == BodyKind::Fixed},
                 {"plr", body == BodyKind::Rider},

@@ -2,11 +2,13 @@
 
 #include "base/Error.h"
 
+#include <cmath>
+
 namespace vrombo::bake {
 namespace {
 
 double checked(double value, std::string_view name, Range range) {
-    if (!(value >= range.low && value <= range.high))
+    if (std::isnan(value) || value < range.low || value > range.high)
         throw Error("`{}` goes from {} to {}, not to {}", name, range.low, range.high, value);
     return value;
 }
