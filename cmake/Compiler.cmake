@@ -4,10 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
+set(GCC "$<CXX_COMPILER_ID:GNU>")
 add_compile_options(
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+    -Wall -Wextra -Wpedantic $<${GCC}:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual -Werror
     -Wno-missing-field-initializers # designated initializers leave the rest at their defaults on purpose
-    -Wno-restrict                   # GCC 12 raises it on plain std::string concatenation
+    $<${GCC}:-Wno-restrict>         # GCC 12 raises it on plain std::string concatenation
     -ffp-contract=off               # the same inputs give the same race on every machine
 )
 

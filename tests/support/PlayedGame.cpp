@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Files.h"
+#include "engine/render/Painter.h"
 #include "framework/gamecore/GameManager.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Inventory.h"
@@ -64,6 +65,11 @@ void PlayedGame::waitFor(std::string_view text) {
 void PlayedGame::waitForCurtain() {
     if (!runUntil([this] { return !top<SmallPreloader>(); }))
         throw Error("the curtain stays up in \"{}\"", state());
+}
+
+void PlayedGame::sketch() {
+    Painter painter;
+    paint(painter, viewport(screenSize()));
 }
 
 Vec2 PlayedGame::placeOf(std::string_view layoutFile, std::string_view element, Edge edge) const {

@@ -42,6 +42,9 @@ public:
     /// Runs until the curtain is gone.
     void waitForCurtain();
 
+    /// Does all of a frame's drawing that needs no GL context.
+    void sketch();
+
     /// Where an element of a screen is on the stage: `placeOf("shop/shop", "back_btn", Edge::Left)`.
     Vec2 placeOf(std::string_view layoutFile, std::string_view element, Edge edge = Edge::None) const;
 

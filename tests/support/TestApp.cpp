@@ -8,6 +8,7 @@
 #include "game/data/RacesData.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,7 +74,7 @@ void TestApp::restore(const fs::path& file) const {
 std::vector<std::string> TestApp::analytics() const {
     std::vector<std::string> events;
     std::ifstream file(options().saveDir / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(file, line) && !file.eof();) { // a line without its end is being written
         const Value event = parseJson(line);
         events.push_back(textOf(event["category"]) + "/" + textOf(event["action"]) + "/" + textOf(event["label"]));
     }
@@ -90,8 +91,7 @@ bool succeedsInOwnProcess(const std::function<bool()>& launch) {
         } catch (const std::exception& error) {
             logError("{}", error.what());
         }
-        std::fflush(nullptr);
-        _exit(succeeded ? 0 : 1);
+        std::exit(succeeded ? 0 : 1); // not _exit: the statics' ends and the leak check are part of a launch
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;

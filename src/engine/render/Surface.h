@@ -11,7 +11,13 @@ namespace vrombo {
 /// first needs the pixels and again after a lost context.
 class Surface {
 public:
-    Surface(PixelSize size, std::function<Bitmap()> load) : size_(size), load_(std::move(load)) {}
+    Surface(PixelSize size, std::function<Bitmap()> load) : size_(size), load_(std::move(load)) { ++liveCount_; }
+    ~Surface() { --liveCount_; }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    /// How many there are, on the GPU or not.
+    static std::size_t liveCount() { return liveCount_; }
 
     PixelSize size() const { return size_; }
     Bitmap load() const { return load_(); }
@@ -22,6 +28,8 @@ public:
 private:
     friend class Renderer;
     class Upload;
+
+    static inline std::size_t liveCount_ = 0;
 
     PixelSize size_;
     std::function<Bitmap()> load_;

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "engine/storage/StoreFile.h"
 #include "support/TestApp.h"
 
 #include <fmt/core.h>
@@ -51,6 +52,8 @@ TEST_F(Program, IsPlayedInAWindowByMouseAndKeys) {
         << output();
     EXPECT_THAT(app.analytics(),
                 testing::IsSupersetOf({"Level Play/Completed/Level 1", "Level Play/Completed/Level 2"}));
+    const Value saved = StoreFile(app.options().saveDir / "racedemo.sav").read();
+    EXPECT_EQ(saved["data"]["r_1_r"], Value(3));
 }
 
 } // namespace

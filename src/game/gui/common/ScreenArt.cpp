@@ -12,12 +12,12 @@ namespace vrombo {
 
 namespace {
 
-constexpr std::string_view HEAD_FLAMES = "vura_duvov_head";
+constexpr std::string_view HEAD_FLAMES = "vura_duvov_head.pex";
 
-const XmlElement& requireXml(const AssetManager& assets, std::string_view name) {
-    const XmlElement* xml = assets.getXml(name);
+const XmlElement& requireXml(const AssetManager& assets, std::string_view file) {
+    const XmlElement* xml = assets.getXml(assetName(file));
     if (!xml)
-        throw Error("the XML document \"{}\" was not loaded", name);
+        throw Error("{} is missing or is not XML", file);
     return *xml;
 }
 
@@ -66,7 +66,7 @@ void ScreenArt::addBackdrop(Sprite& parent, std::string_view picture) const {
 }
 
 std::shared_ptr<Armature> ScreenArt::addArmature(Sprite& parent, std::string_view name) const {
-    const SkeletonData skeleton = SkeletonData::parse(requireXml(assets_, "skeleton"));
+    const SkeletonData skeleton = SkeletonData::parse(requireXml(assets_, "skeleton.xml"));
     const auto pictures = [this](const std::string& picture) -> TexturePtr { return assets_.getTexture(picture); };
     auto armature = parent.add<Armature>(skeleton.armature(name), pictures);
     armature->touchable = false;
@@ -74,7 +74,7 @@ std::shared_ptr<Armature> ScreenArt::addArmature(Sprite& parent, std::string_vie
 }
 
 std::shared_ptr<ParticleSystem> ScreenArt::addHeadFlames(Sprite& parent) const {
-    return parent.add<ParticleSystem>(EmitterConfig::parse(requireXml(assets_, HEAD_FLAMES)), texture(HEAD_FLAMES));
+    return parent.add<ParticleSystem>(EmitterConfig::parse(requireXml(assets_, HEAD_FLAMES)), texture(assetName(HEAD_FLAMES)));
 }
 
 } // namespace vrombo

@@ -1,5 +1,6 @@
 #include "game/gui/common/ScreenSet.h"
 
+#include "game/data/ErrorContext.h"
 #include "game/data/GameConfig.h"
 
 #include <fmt/core.h>
@@ -17,8 +18,16 @@ void ScreenSet::enqueue(std::string_view folder, std::initializer_list<std::stri
 
 void ScreenSet::load(const Scope& owner, std::function<void(const ScreenArt&)> build) {
     assets_.load(owner, [this, build = std::move(build)] {
-        const LayoutData data = layoutName_.empty() ? LayoutData{} : LayoutData::take(assets_, layoutName_);
-        build(ScreenArt(assets_, data.pivots, data.layout));
+        const auto buildScreen = [&] {
+            if (!layoutName_.empty() && !assets_.getTextureAtlas(layoutName_))
+                throw Error("the screen would have no buttons");
+            const LayoutData data = layoutName_.empty() ? LayoutData{} : LayoutData::take(assets_, layoutName_);
+            build(ScreenArt(assets_, data.pivots, data.layout));
+        };
+        if (assets_.failures().empty())
+            buildScreen();
+        else
+            within(std::string(assets_.failures().front()), buildScreen);
     });
 }
 
