@@ -37,6 +37,9 @@ public:
     /// The same for a level that has no file; its `id` is the level's number. Level 1 has a start delay of 2 s.
     void startRace(LevelRecord level, int zoneId = 0, int skin = 1);
 
+    /// Boots, or releases the world of a race, as needed: any state may be started with release afterwards.
+    void leaveRace();
+
     /// Runs frames until `done`, but no longer than `seconds` of game time, and tells whether it came true.
     bool runUntil(const std::function<bool()>& done, double seconds = 10);
     /// Runs until the state of that name is on show, with the curtain gone. Throws if that does not come about.
@@ -53,10 +56,6 @@ public:
 
     /// Holds or lets go the keys of throttle (1), brake (-1), back tilt (-1) and front tilt (1).
     void ride(int drive, int tilt = 0);
-
-protected:
-    /// Boots, or releases the world of a race, as needed: any state may be started with release afterwards.
-    void leaveRace();
 
 private:
     void enterRace(const std::function<void()>& selectLevel, int skin);

@@ -2,13 +2,15 @@
 
 #include "base/Amf3.h"
 #include "base/Files.h"
-#include "bench/Replay.h"
 #include "engine/display/Image.h"
+#include "engine/render/Painter.h"
+#include "framework/gamecore/GameManager.h"
 #include "framework/gamecore/StageUtil.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelFiles.h"
 #include "game/data/RacesData.h"
+#include "game/states/Routes.h"
 #include "ride/Track.h"
 #include "support/Allocations.h"
 #include "support/HeadlessGame.h"
@@ -19,12 +21,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace vrombo::bench {
 namespace {
 
-constexpr int FRAMES_PER_DRAWING = 5; // the others are only updated, to keep the run short
-constexpr int DRAWINGS_PER_REFERENCE = 8;
+constexpr int FRAMES_PER_DRAWING = 10; // the others are only updated, to keep the run short
+constexpr int DRAWINGS_PER_REFERENCE = 5;
 constexpr int BARE_FRAMES = 3000;
 constexpr int GROUPS_PER_COPY = 1000;
 
@@ -119,15 +122,59 @@ private:
     std::shared_ptr<Sprite> layers_;
 };
 
+double coveredArea(const DrawList& list, const Rect& screen) {
+    double covered = 0;
+    for (const VertexQuad& quad : list.quads) {
+        std::array<Vec2, 4> corners;
+        std::ranges::transform(quad, corners.begin(), [&](const Vertex& vertex) {
+            return Vec2{std::clamp<double>(vertex.x, 0, screen.width), std::clamp<double>(vertex.y, 0, screen.height)};
+        });
+        covered += std::abs(signedArea(corners));
+    }
+    return covered;
+}
+
+/// Goes the player's way, so that the same pictures are loaded and freed.
+void openMap(HeadlessGame& game, int zone) {
+    game.leaveRace();
+    const std::string map = mapOfZone(zone);
+    if (game.state() != map)
+        GameManager::game->states.start(map, true);
+    game.waitForState(map);
+    game.draw();
+}
+
 } // namespace
 
-double measureUpdate(const ride::LevelName& level) {
+Survey survey(const ride::LevelName& level) {
     HeadlessGame game;
     game.startRace(level.zone, level.number);
-    const Replay replay(game, level);
+    Survey result{.replay = Replay(game, level)};
+
+    const Rect screen{0, 0, static_cast<double>(game.screenSize().width),
+                      static_cast<double>(game.screenSize().height)};
+    Painter painter;
+    Mean update;
+    Mean overdraw;
+    result.replay.play(game, [&] {
+        update.add(processorTime([&] { game.step(); }));
+        painter.begin(screen);
+        painter.showStage(game.stage().size());
+        game.stage().render(painter);
+        overdraw.add(coveredArea(painter.list(), screen) / (screen.width * screen.height));
+        result.drawCalls = std::max(result.drawCalls, static_cast<int>(painter.list().batches.size()));
+    });
+    result.update = update.value();
+    result.overdraw = overdraw.value();
+    return result;
+}
+
+double measureUpdate(const Replay& replay) {
+    HeadlessGame game;
+    game.startRace(replay.level().zone, replay.level().number);
     int frames = 0;
     const double time = processorTime([&] {
-        replay.play([&] {
+        replay.play(game, [&] {
             game.step();
             ++frames;
         });
@@ -144,13 +191,17 @@ double measureBareUpdate() {
     return processorTime([&] { game.step(BARE_FRAMES); }) / BARE_FRAMES;
 }
 
-Frames measureFrames(const ride::LevelName& level, int copies) {
+Frames measureFrames(const Replay& replay, int copies) {
+    const auto [zone, number] = replay.level();
     HeadlessGame game;
-    game.startRace(repeated(game.appDir() / levelPath(level.zone, level.number), level.number, copies), level.zone);
-    game.advance(1); // the curtain
-    const Replay replay(game, level);
+    game.startPreloading();
+    openMap(game, zone);
+    if (copies == 1)
+        game.startRace(zone, number);
+    else
+        game.startRace(repeated(game.appDir() / levelPath(zone, number), number, copies), zone);
     Reference reference(game);
-    game.draw(); // the first drawings compile shaders and upload pictures
+    game.draw(); // the first drawings compile shaders
     reference.time(0.99);
     reference.time(1);
 
@@ -164,13 +215,12 @@ Frames measureFrames(const ride::LevelName& level, int copies) {
         game.step();
         game.draw();
     };
-    replay.play([&] {
+    replay.play(game, [&] {
         if (++frames % FRAMES_PER_DRAWING != 0)
             return game.step();
         const std::size_t before = allocationCount();
         frame.add(wallTime(wholeFrame));
         allocations.push_back(allocationCount() - before);
-        result.drawCalls = std::max(result.drawCalls, game.drawCalls());
         if (frame.count() % DRAWINGS_PER_REFERENCE == 0) {
             layers.add(reference.time(0.99));
             plainLayers.add(reference.time(1));
@@ -190,14 +240,21 @@ Frames measureFrames(const ride::LevelName& level, int copies) {
 
 Loads measureLoads(const ride::LevelName& level) {
     HeadlessGame game;
+    game.startPreloading();
     const auto load = [&](int zone, int number) {
+        openMap(game, zone);
+        const Scope waiting;
+        auto due = std::chrono::steady_clock::now();
+        game.polled.add(waiting, [&](double) {
+            game.draw();
+            std::this_thread::sleep_until(due);
+            due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / Device::FRAME_RATE);
+        });
         return wallTime([&] {
             game.startRace(zone, number);
             game.draw();
         });
     };
-    game.bootToMenu();
-    game.draw();
     Loads loads{.first = load(level.zone, level.number)};
     load(level.zone == GameData::CYBER ? GameData::CAMPAIGN : GameData::CYBER, 1);
     loads.next = load(level.zone, level.number);

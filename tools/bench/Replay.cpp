@@ -1,5 +1,6 @@
 #include "bench/Replay.h"
 
+#include "base/Error.h"
 #include "game/data/LevelFiles.h"
 #include "game/states/RaceState.h"
 #include "ride/Checks.h"
@@ -11,26 +12,29 @@ namespace vrombo::bench {
 
 using namespace ride;
 
-Replay::Replay(HeadlessGame& game, const LevelName& level) : game_(game) {
-    awaitStart(game);
-    ticks_ = runInCopy([&] {
+Replay::Replay(HeadlessGame& game, const LevelName& level) : level_(level) {
+    *this = tryInCopy([&] {
+        awaitStart(game);
         const Track track = Track::read(game.appDir() / levelPath(level.zone, level.number));
-        std::string ticks;
         Ride ride(game, track);
-        ride.watcher = [&](const Outcome& outcome) {
-            ticks += static_cast<char>('0' + 3 * (outcome.controls.drive + 1) + outcome.controls.tilt + 1);
+        ride.watcher = [this](const Outcome& outcome) {
+            ticks_.at(tickCount_++) = {static_cast<std::int8_t>(outcome.controls.drive),
+                                       static_cast<std::int8_t>(outcome.controls.tilt)};
         };
         rideWithForesight(ride);
-        return ticks;
+        return *this;
     });
 }
 
-void Replay::play(const std::function<void()>& frame) const {
-    for (const char tick : ticks_) {
-        game_.ride((tick - '0') / 3 - 1, (tick - '0') % 3 - 1);
-        for (int i = 0; i < FRAMES_PER_TICK && !game_.race().finished(); ++i)
+void Replay::play(HeadlessGame& game, const std::function<void()>& frame) const {
+    awaitStart(game);
+    for (const Tick tick : std::span(ticks_).first(tickCount_)) {
+        game.ride(tick.drive, tick.tilt);
+        for (int i = 0; i < FRAMES_PER_TICK && !game.race().finished(); ++i)
             frame();
     }
+    if (!game.race().finished())
+        throw Error("the replay of {} did not reach the finish", level_.text());
 }
 
 } // namespace vrombo::bench

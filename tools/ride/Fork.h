@@ -21,17 +21,23 @@ void runInCopies(const std::vector<Task>& tasks, int width,
 /// What `task` returns in a copy of this process. Throws an Error if the copy dies.
 std::string runInCopy(const Task& task);
 
+/// How a plain record gets from a copy to this process.
+template <class Record>
+std::string toBytes(const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+template <class Record>
+Record fromBytes(const std::string& bytes) {
+    Record record;
+    std::memcpy(&record, bytes.data(), sizeof record);
+    return record;
+}
+
 template <class Function>
 auto tryInCopy(Function function) {
-    using Result = std::invoke_result_t<Function>;
-    static_assert(std::is_trivially_copyable_v<Result>);
-    const std::string bytes = runInCopy([&] {
-        const Result result = function();
-        return std::string(reinterpret_cast<const char*>(&result), sizeof result);
-    });
-    Result result;
-    std::memcpy(&result, bytes.data(), sizeof result);
-    return result;
+    return fromBytes<std::invoke_result_t<Function>>(runInCopy([&] { return toBytes(function()); }));
 }
 
 } // namespace vrombo::ride

@@ -65,6 +65,11 @@ void HeadlessDevice::loseContext() {
         screen_->resetContext();
 }
 
+void HeadlessDevice::preload(Surface& surface) {
+    if (preloading_)
+        screen().renderer().upload(surface);
+}
+
 Screen& HeadlessDevice::screen() {
     if (!screen_)
         screen_ = std::make_unique<Screen>(Screen::Kind::Offscreen, screenSize());

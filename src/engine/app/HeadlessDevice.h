@@ -39,6 +39,8 @@ public:
     Bitmap screenshot();
     void saveScreenshot(const std::filesystem::path& png);
     Bitmap capture(DisplayObject& object, Vec2 origin) override;
+    /// From now on moves every picture to the GPU as it is loaded, as a real device does, instead of when first drawn.
+    void startPreloading() { preloading_ = true; }
     /// Takes the GL context away with all that it holds, as a phone may.
     void loseContext();
 
@@ -47,6 +49,7 @@ public:
 
     std::int64_t milliseconds() const override { return frames_ * 1000 / FRAME_RATE; }
     void setKeepAwake(bool keepAwake) override { keptAwake_ = keepAwake; }
+    void preload(Surface& surface) override;
 
 private:
     void launchUrl(const std::string& url) override { openedUrls_.push_back(url); }
@@ -56,6 +59,7 @@ private:
     std::int64_t frames_ = 0;
     std::vector<std::string> openedUrls_;
     bool keptAwake_ = false;
+    bool preloading_ = false;
 };
 
 } // namespace vrombo
