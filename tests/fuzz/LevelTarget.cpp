@@ -39,7 +39,7 @@ Value excerpt(const Value& level, Value::Array records) {
     return Value::Object{{"settings", level["settings"]}, {"layers", Value::Array{Value(std::move(records))}}};
 }
 
-/// The input is a level's file. It is built, ridden, revived, restarted and painted.
+/// The input is a level's file. It is built, ridden, set off, painted, revived and restarted.
 class LevelTarget final : public FuzzTarget, RaceFixture {
 public:
     LevelTarget() : RaceFixture({.size = {960, 640}}) {}
@@ -76,7 +76,10 @@ public:
             return false; // the game goes back to its map
         }
         ride(1, 1);
-        runFrames(RIDE_FRAMES);
+        runFrames(RIDE_FRAMES / 2);
+        for (const IActivatable* member : all<IActivatable>())
+            world().activate(member->id, true);
+        runFrames(RIDE_FRAMES / 2);
         paint(painter_, viewport(screenSize()));
         revive();
         runFrames(1);
