@@ -44,8 +44,6 @@ public:
         cancel();
     }
 
-    bool closed() const { return closed_; }
-
 private:
     mutable std::shared_ptr<const bool> run_; // made on demand, since most display objects never listen to anything
     bool closed_ = false;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace vrombo {
@@ -89,7 +90,10 @@ public:
         }
     }
 
-    void notify() requires(sizeof...(Args) == 0) { dispatch(); }
+    /// Dispatches without values: a listener that takes them gets each type's default.
+    void notify() { dispatch(std::remove_cvref_t<Args>{}...); }
+
+    static std::vector<std::type_index> valueTypes() { return {typeid(Args)...}; }
 
 private:
     struct Identity {

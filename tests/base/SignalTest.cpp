@@ -67,6 +67,18 @@ TEST_F(SignalTest, ANestedDispatchCallsAOneShotOnce) {
     EXPECT_EQ(dispatch(), "P(PQ)Q");
 }
 
+TEST_F(SignalTest, AListenerTakesAllValuesOrNoneAndRemovingAllEndsTheDispatch) {
+    Signal<const std::string&, int> valued;
+    EXPECT_EQ(valued.valueTypes(), (std::vector<std::type_index>{typeid(std::string), typeid(int)}));
+    valued.add(scope, [&](const std::string& text, int number) { heard += text + std::to_string(number); });
+    valued.add(scope, this, &SignalTest::p);
+    valued.dispatch("a", 1);
+    valued.add(scope, [&] { valued.removeAll(); });
+    valued.add(scope, this, &SignalTest::q);
+    valued.notify();
+    EXPECT_EQ(heard, "a1P0P");
+}
+
 TEST_F(SignalTest, DestroyingTheSignalEndsItsDispatch) {
     auto doomed = std::make_unique<Signal<int>>();
     doomed->add(scope, [&](int value) { heard += std::to_string(value); });

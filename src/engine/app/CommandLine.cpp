@@ -18,10 +18,12 @@ PixelSize parseSize(std::string_view text) {
     std::vector<int> sides;
     for (const std::string_view piece : split(text, 'x')) {
         const double side = parseNumber(piece).value_or(0);
-        sides.push_back(side == std::floor(side) && side >= MIN_SCREEN_SIDE && side <= MAX_SCREEN_SIDE ? static_cast<int>(side) : 0);
+        const bool valid = side == std::floor(side) && side >= MIN_SCREEN_SIDE && side <= MAX_SCREEN_SIDE;
+        sides.push_back(valid ? static_cast<int>(side) : 0);
     }
     if (sides.size() != 2 || sides[0] == 0 || sides[1] == 0)
-        throw Error("--size: \"{}\" is not WIDTHxHEIGHT with sides of {} to {} pixels", text, MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
+        throw Error("--size: \"{}\" is not WIDTHxHEIGHT with sides of {} to {} pixels", text, MIN_SCREEN_SIDE,
+                    MAX_SCREEN_SIDE);
     return {sides[0], sides[1]};
 }
 

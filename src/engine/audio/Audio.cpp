@@ -5,6 +5,7 @@
 #include "engine/audio/Speaker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vrombo {
@@ -25,7 +26,7 @@ void Audio::update(double seconds) {
         mixer_.requestBlocks();
     } else {
         framesDue_ += seconds * AUDIO_SAMPLE_RATE;
-        const auto frames = static_cast<std::size_t>(framesDue_ + 0.5);
+        const auto frames = static_cast<std::size_t>(std::max(0L, std::lround(framesDue_)));
         framesDue_ -= static_cast<double>(frames);
         if (recording_)
             record(frames);
@@ -37,7 +38,7 @@ void Audio::update(double seconds) {
 
 void Audio::record(std::size_t frames) {
     while (frames > 0) {
-        const std::size_t count = std::min(frames, Mixer::BLOCK_FRAMES);
+        const std::size_t count = std::min(frames, Mixer::BLOCK_SIZE);
         mixer_.requestBlocks();
         recorded_.resize(recorded_.size() + count);
         mixer_.mix(std::span(recorded_).last(count));

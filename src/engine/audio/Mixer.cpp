@@ -59,15 +59,15 @@ void Mixer::add(std::shared_ptr<Voice> voice) {
 
 bool Mixer::isRunningLow(const GeneratedVoice& voice) const {
     const std::lock_guard lock(mutex_);
-    return voice.queuedFrames() < BLOCK_FRAMES;
+    return voice.queuedFrames() < BLOCK_SIZE;
 }
 
 void Mixer::requestBlocks() {
-    for (std::size_t i = 0; i < generators_.size(); ++i) {
+    for (std::size_t i = 0; i < generators_.size(); ++i) { // by index, since a generator may start another
         const std::shared_ptr<Generator> generator = generators_[i];
         if (!generator->owner.alive() || !generator->voice->channel()->isPlaying() || !isRunningLow(*generator->voice))
             continue;
-        std::array<StereoFrame, BLOCK_FRAMES> block;
+        std::array<StereoFrame, BLOCK_SIZE> block;
         generator->fillBlock(block);
         const std::lock_guard lock(mutex_);
         generator->voice->enqueue(block);

@@ -19,10 +19,10 @@ class Voice;
 class Mixer {
 public:
     static constexpr std::size_t MAX_CHANNELS = 32;
-    static constexpr std::size_t BLOCK_FRAMES = 2048;
+    static constexpr std::size_t BLOCK_SIZE = 2048; // frames
     static constexpr int ENDLESS = std::numeric_limits<int>::max();
 
-    using Block = std::span<StereoFrame, BLOCK_FRAMES>;
+    using Block = std::span<StereoFrame, BLOCK_SIZE>;
 
     Mixer();
     ~Mixer();

@@ -3,7 +3,6 @@
 #include "base/Bytes.h"
 
 #include <cstddef>
-
 #include <memory>
 #include <span>
 #include <vector>

@@ -33,9 +33,6 @@ public:
     /// Removes the fills and strokes; children stay.
     void clear() { figureCount_ = 0; }
 
-    /// How many fills and strokes the drawing has.
-    std::size_t numFigures() const { return figureCount_; }
-
 protected:
     void onDispose() override;
     void draw(Painter& painter) override;

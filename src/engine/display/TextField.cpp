@@ -48,10 +48,6 @@ void TextField::setText(std::string_view text) {
     stale_ = true;
 }
 
-void TextField::setColor(Color color) {
-    stale_ |= std::exchange(color_, color) != color;
-}
-
 void TextField::setHAlign(HAlign align) {
     stale_ |= std::exchange(hAlign_, align) != align;
 }

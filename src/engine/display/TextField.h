@@ -26,9 +26,7 @@ public:
 
     const std::string& family() const { return family_; }
     double fontSize() const { return fontSize_; }
-
     Color color() const { return color_; }
-    void setColor(Color color);
 
     /// Text is centred both ways until told otherwise.
     HAlign hAlign() const { return hAlign_; }

@@ -32,7 +32,7 @@ private:
 
     std::vector<Finger>::iterator find(int id);
     void lift(std::vector<Finger>::iterator finger, Vec2 position, bool cancelled);
-    static void deliver(Touch touch, std::shared_ptr<const Route> route);
+    static void deliver(Touch touch, const Route& route);
 
     std::vector<Finger> fingers_;
 };

@@ -23,7 +23,7 @@ Pixel mix(const ParticleColor& from, const ParticleColor& to, double t) {
         return std::clamp(std::lerp(from.*channel, to.*channel, t), 0.0, 1.0);
     };
     const double opacity = at(&ParticleColor::alpha);
-    const auto byte = [opacity](double value) { return static_cast<std::uint8_t>(value * opacity * 255 + 0.5); };
+    const auto byte = [opacity](double value) { return static_cast<std::uint8_t>(std::lround(value * opacity * 255)); };
     return {byte(at(&ParticleColor::red)), byte(at(&ParticleColor::green)), byte(at(&ParticleColor::blue)), byte(1)};
 }
 

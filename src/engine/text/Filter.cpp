@@ -61,7 +61,7 @@ void applyFilter(Bitmap& bitmap, const Filter& filter, double scale) {
         if (inner) {
             const Pixel ink = Pixel::of(filter.color, pixel.a / 255.0);
             const auto mix = [amount](int from, int to) {
-                return static_cast<std::uint8_t>(from + (to - from) * amount + 0.5);
+                return static_cast<std::uint8_t>(std::lround(from + (to - from) * amount));
             };
             pixel = {mix(pixel.r, ink.r), mix(pixel.g, ink.g), mix(pixel.b, ink.b), pixel.a};
         } else {

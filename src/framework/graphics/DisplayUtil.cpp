@@ -26,8 +26,8 @@ double getDistance(double x1, double y1, double x2, double y2) {
 }
 
 Rect getSafePixelRect(const Rect& rect) {
-    return Rect::fromEdges(std::floor(rect.x + ROUNDING), std::floor(rect.y + ROUNDING), std::ceil(rect.right() - ROUNDING),
-                           std::ceil(rect.bottom() - ROUNDING));
+    return Rect::fromEdges(std::floor(rect.x + ROUNDING), std::floor(rect.y + ROUNDING),
+                           std::ceil(rect.right() - ROUNDING), std::ceil(rect.bottom() - ROUNDING));
 }
 
 Rect scaleRect(const Rect& rect, double scaleX, double scaleY) {

@@ -38,7 +38,8 @@ void Picture::draw(Bitmap& target, const Transform& space) const {
     Bitmap layer(static_cast<int>(area.width), static_cast<int>(area.height));
     paint(layer, Transform::translation({-area.x, -area.y}) * space);
     applyFilters(layer, filters);
-    const Bitmap aligned = layer.cut(static_cast<int>(-area.x), static_cast<int>(-area.y), target.width(), target.height());
+    const Bitmap aligned =
+        layer.cut(static_cast<int>(-area.x), static_cast<int>(-area.y), target.width(), target.height());
     std::ranges::transform(aligned.pixels(), target.pixels(), target.pixels().begin(), over);
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/Rect.h"
 #include "engine/render/Bitmap.h"
-#include "framework/sound/IDisposable.h"
+#include "framework/utils/IDisposable.h"
 
 #include <optional>
 

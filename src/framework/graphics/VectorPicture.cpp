@@ -47,7 +47,8 @@ void VectorPicture::fill(Polygon outline, Color color, double alpha) {
 }
 
 void VectorPicture::fillRect(const Rect& rect, Color color, double alpha) {
-    fill({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}, color, alpha);
+    fill({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}, color,
+         alpha);
 }
 
 Rect VectorPicture::bounds(const Transform& space) const {
@@ -65,7 +66,8 @@ void VectorPicture::paint(Bitmap& target, const Transform& space) const {
         for (int row = static_cast<int>(std::clamp<double>(box.y, 0, target.height())); row < bottom; ++row) {
             const std::vector<double> covered = coverage(outline, row, target.width());
             for (int column = 0; column < target.width(); ++column)
-                target.at(column, row) = over(Pixel::of(each.color, each.alpha * covered[column]), target.at(column, row));
+                target.at(column, row) =
+                    over(Pixel::of(each.color, each.alpha * covered[column]), target.at(column, row));
         }
     }
 }

@@ -11,6 +11,8 @@
 
 namespace vrombo {
 
+struct HttpResponse;
+
 /// A handler of a loader. It may take nothing, the loader, or the loader and `Detail`.
 template <class Loader, class Detail>
 class LoadHandler {
@@ -37,8 +39,8 @@ private:
     std::function<void(const Loader&, const Detail&)> function_;
 };
 
-/// One GET that ends in exactly one call, of the response handler or of the error handler, unless its owner is gone
-/// first. Nothing is thrown, retried or timed out.
+/// One GET that ends in exactly one call, of the response handler or of the error handler, unless the loader is
+/// destroyed first. Nothing is thrown, retried or timed out.
 template <class Data>
 class SafeLoader {
 public:
@@ -46,19 +48,39 @@ public:
     /// Its detail is the failure's message.
     using ErrorHandler = LoadHandler<SafeLoader, std::string>;
 
-    /// The loader lasts until its handler has run, whether or not the caller keeps it. A request that cannot even
-    /// start reaches the error handler before this returns.
+    SafeLoader() = default;
+    /// Starts loading at once.
+    explicit SafeLoader(const std::string& url, ResponseHandler onResponse = {}, ErrorHandler onAnyError = {});
+
+    /// Makes a loader that is pinned: kept by the caller or not, it lasts until its handler has run or `owner` is gone.
     static std::shared_ptr<const SafeLoader> load(const Scope& owner, const std::string& url,
                                                   ResponseHandler onResponse = {}, ErrorHandler onAnyError = {});
 
+    /// Drops the request under way, if any. One that cannot even start reaches the error handler before this returns.
+    void load(const std::string& url);
+
+    /// A free label, for a handler that serves several loaders.
+    std::string name;
+    /// Both are emptied when the load ends. The one that is called may destroy the loader.
+    ResponseHandler responseHandler;
+    ErrorHandler errorHandler;
+
+    bool isLoading() const { return request_.alive(); }
     /// Set once the load has succeeded.
     const std::optional<Data>& data() const { return data_; }
+    const std::optional<Data>& xml() const requires std::is_same_v<Data, XmlElement> { return data_; }
     /// Set once the load has failed.
     const std::optional<std::string>& error() const { return error_; }
 
 private:
+    /// `pin` is held until the request is over.
+    void start(const Scope& owner, const std::string& url, std::shared_ptr<void> pin);
+    void finish(const HttpResponse& response);
+
     std::optional<Data> data_;
     std::optional<std::string> error_;
+    Ticket request_;
+    Scope scope_;
 };
 
 /// Loads text.

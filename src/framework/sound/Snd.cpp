@@ -66,7 +66,7 @@ SoundChannelPtr Snd::play(double startTime) {
     std::erase_if(channelList_, [](const auto& channel) { return !channel->isPlaying(); });
 
     const int repeats = loop_ && startTime == 0 ? Mixer::ENDLESS : 0;
-    SoundChannelPtr channel = device().audio().mixer().play(getSound(), startTime, repeats, mixedVolume());
+    SoundChannelPtr channel = device().audio().mixer().play(getSound(), startTime, repeats, inner_volume());
     if (channel) {
         channel->complete.add(scope_, [this, ended = std::weak_ptr(channel)] { onSoundComplete(ended.lock()); });
         channelList_.push_back(channel);
@@ -91,12 +91,12 @@ void Snd::stop(bool fadeOut) {
         startMuteFade();
 }
 
-void Snd::deleteChannel(SoundChannelPtr channel) {
+void Snd::deleteChannel(const SoundChannelPtr& channel) {
     if (!channel)
         return;
     channel->complete.remove(scope_);
     channel->stop();
-    std::erase(channelList_, channel);
+    std::erase(channelList_, SoundChannelPtr(channel)); // a copy, since `channel` may be an element of the list
 }
 
 void Snd::closeAllChannels() {
@@ -157,7 +157,7 @@ void Snd::setGlobalVolume(double volume) {
 
 void Snd::updateVolume() {
     for (const SoundChannelPtr& channel : channelList_)
-        channel->setVolume(mixedVolume());
+        channel->setVolume(inner_volume());
 }
 
 } // namespace vrombo

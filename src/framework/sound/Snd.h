@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundChannel.h"
-#include "framework/sound/IDisposable.h"
+#include "framework/utils/IDisposable.h"
 
 #include <functional>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     /// Closes every channel: at once, or at the end of a mute fade that leaves the sound muted.
     void stop(bool fadeOut = false);
     /// Stops one channel and forgets it; nothing for null.
-    void deleteChannel(SoundChannelPtr channel);
+    void deleteChannel(const SoundChannelPtr& channel);
 
     /// Also cancels the stop that `stop(true)` has left pending.
     void mute();
@@ -52,7 +52,8 @@ public:
     double fadeDuration = 0.25; // s
 
 private:
-    double mixedVolume() const { return volume_ * globalVolume_ * (1 - muteRatio_); }
+    /// What the channels play at.
+    double inner_volume() const { return volume_ * globalVolume_ * (1 - muteRatio_); }
     void updateVolume();
     void closeAllChannels();
     void onSoundComplete(const SoundChannelPtr& channel);

@@ -24,18 +24,18 @@ StereoFrame between(StereoFrame from, StereoFrame to, double share) {
 } // namespace
 
 SoundPitch::SoundPitch(SoundPtr sound, double volume)
-    : sound_(std::move(sound)), wrapLimit_(sound_->length() * WRAP_FRAMES_PER_MS), volume_(volume) {}
+    : sourceSound_(std::move(sound)), wrapLimit_(sourceSound_->length() * WRAP_FRAMES_PER_MS), volume_(volume) {}
 
 void SoundPitch::play(double rate) {
     stop();
     setRate(rate);
-    channel_ = device().audio().mixer().playGenerated(
+    pitchChannel_ = device().audio().mixer().playGenerated(
         scope_, [this](Mixer::Block block) { fillBlock(block); }, volume_);
 }
 
 void SoundPitch::stop() {
-    if (channel_)
-        channel_->stop();
+    if (pitchChannel_)
+        pitchChannel_->stop();
 }
 
 void SoundPitch::setRate(double rate) {
@@ -44,13 +44,13 @@ void SoundPitch::setRate(double rate) {
 
 void SoundPitch::setVolume(double volume) {
     volume_ = volume;
-    if (channel_)
-        channel_->setVolume(volume);
+    if (pitchChannel_)
+        pitchChannel_->setVolume(volume);
 }
 
 void SoundPitch::fillBlock(std::span<StereoFrame> block) {
     if (frames_.empty())
-        frames_ = sound_->decode();
+        frames_ = sourceSound_->decode();
 
     double position = readPosition_;
     for (StereoFrame& frame : block) {

@@ -15,7 +15,7 @@ public:
     /// Goes on from where it was last stopped. When no channel is free the tone stays silent.
     void play(double rate = 1);
     void stop();
-    bool isPlaying() const { return channel_ && channel_->isPlaying(); }
+    bool isPlaying() const { return pitchChannel_ && pitchChannel_->isPlaying(); }
 
     /// Source frames per output frame, never negative. A change is heard with the next block.
     double rate() const { return rate_; }
@@ -30,13 +30,13 @@ private:
     StereoFrame frameAt(double position) const;
     void leadIntoStart(std::span<StereoFrame> tail) const;
 
-    SoundPtr sound_;
+    SoundPtr sourceSound_;
     std::vector<StereoFrame> frames_; ///< The source, decoded when the first block is asked for.
     double wrapLimit_;                // source frames
     double readPosition_ = 0;         // source frames
     double rate_ = 1;
     double volume_;
-    SoundChannelPtr channel_;
+    SoundChannelPtr pitchChannel_;
     Scope scope_;
 };
 

@@ -2,6 +2,7 @@
 
 namespace vrombo {
 
+/// A game's loader or controller that is done with before it is destroyed.
 class IDisposed {
 public:
     virtual ~IDisposed() = default;

@@ -15,7 +15,7 @@ SaveLocalUtil::SaveLocalUtil(const std::string& saveId) : store_(&device().store
         reset();
 }
 
-Value SaveLocalUtil::getValue(std::string_view key, Value def) const {
+Value SaveLocalUtil::getValue(std::string_view key, const Value& def) const {
     const Value& stored = store_->data()[SLOT][key];
     return stored.isNull() ? def : stored;
 }

@@ -16,7 +16,7 @@ public:
     explicit SaveLocalUtil(const std::string& saveId);
 
     /// `def` when the key is absent or null; false, 0 and the empty text come back as stored.
-    Value getValue(std::string_view key, Value def = {}) const;
+    Value getValue(std::string_view key, const Value& def = {}) const;
     /// Without `flush` the value reaches the device with the store's next flush, or when the application ends.
     void saveValue(std::string key, Value value, bool flush = true);
 

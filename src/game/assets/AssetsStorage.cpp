@@ -19,7 +19,7 @@ AssetsStorage::AssetsStorage() {
 
 AssetsStorage::~AssetsStorage() = default;
 
-void AssetsStorage::loadGui(Callback<> onComplete) {
+void AssetsStorage::loadGui(const Callback<>& onComplete) {
     guiAssets = std::make_shared<AssetManager>(GameConfig::scaleFactor);
     for (std::string& path : AssetsList::gui())
         guiAssets->enqueue(std::move(path));
@@ -58,11 +58,11 @@ std::vector<TexturePtr> AssetsStorage::getFramesByKey(std::string_view key, Race
     return frames;
 }
 
-void AssetsStorage::loadQueue(Callback<> onComplete) {
-    loadFrom(0, std::move(onComplete));
+void AssetsStorage::loadQueue(const Callback<>& onComplete) {
+    loadFrom(0, onComplete);
 }
 
-void AssetsStorage::loadFrom(std::size_t index, Callback<> onComplete) {
+void AssetsStorage::loadFrom(std::size_t index, const Callback<>& onComplete) {
     if (index == sets_.size())
         onComplete();
     else

@@ -38,7 +38,7 @@ public:
 
     /// Loads the GUI set and fills the four members above. When a file of it is missing or broken, an `Error` that
     /// names it comes out of the frame in which the load ends.
-    static void loadGui(Callback<> onComplete);
+    static void loadGui(const Callback<>& onComplete);
 
     /// Of every race set loaded so far; a later entry has replaced an earlier one.
     PivotTable pivots;
@@ -59,7 +59,7 @@ public:
     AssetManager& getAssetsManager(RaceSet set) const { return *sets_.at(set); }
 
     /// Loads what is queued in the race sets, one set after the other.
-    void loadQueue(Callback<> onComplete);
+    void loadQueue(const Callback<>& onComplete);
 
     void clearTheme();
     void clearBike();
@@ -67,7 +67,7 @@ public:
 private:
     AssetsStorage();
 
-    void loadFrom(std::size_t index, Callback<> onComplete);
+    void loadFrom(std::size_t index, const Callback<>& onComplete);
 
     std::array<std::unique_ptr<AssetManager>, 3> sets_;
     Scope loading_;

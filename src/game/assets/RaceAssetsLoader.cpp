@@ -96,10 +96,15 @@ void RaceAssetsLoader::mergeUniversal() const {
     universalLoaded_ = true;
 }
 
+/// A theme's pivots only place pictures, so a race goes ahead without them.
 void RaceAssetsLoader::mergeTheme() const {
     AssetManager& assets = raceSet(AssetsStorage::THEME);
-    if (const std::string name = fmt::format("theme{}", theme_); assets.getByteArray(name))
-        AssetsStorage::instance().pivots.merge(LayoutData::take(assets, name).pivots);
+    try {
+        if (const std::string name = fmt::format("theme{}", theme_); assets.getByteArray(name))
+            AssetsStorage::instance().pivots.merge(LayoutData::take(assets, name).pivots);
+    } catch (const Error& error) {
+        logError("RaceAssetsLoader::mergeTheme>>{}", error.what());
+    }
     currentTheme = theme_;
 }
 

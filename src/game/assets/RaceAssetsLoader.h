@@ -1,13 +1,14 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "framework/utils/IDisposed.h"
 
 #include <string>
 
 namespace vrombo {
 
 /// Brings the race sets up to date with the current level's theme and the player's bike. One is made for each race.
-class RaceAssetsLoader {
+class RaceAssetsLoader final : public IDisposed {
 public:
     /// What the race sets hold now; -1 for nothing.
     static inline int currentTheme = -1;
@@ -23,7 +24,7 @@ public:
     void start();
 
     /// Removes every listener.
-    void dispose();
+    void dispose() override;
 
 private:
     void finish();

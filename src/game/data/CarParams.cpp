@@ -94,10 +94,10 @@ void CarParams::setData(const Value& object) {
         const Field* field = std::ranges::find(FIELDS, key, &Field::key);
         if (field == std::end(FIELDS))
             logDebug("CarParams::setData>>there is no param \"{}\"", key);
-        else if (const auto* real = std::get_if<double CarParams::*>(&field->member))
-            this->** real = params.number(key);
+        else if (std::holds_alternative<double CarParams::*>(field->member))
+            this->*std::get<double CarParams::*>(field->member) = params.number(key);
         else
-            this->*std::get<int CarParams::*>(field->member) = params.integer(key);
+            this->*std::get<int CarParams::*>(field->member) = params.requiredInteger(key);
     }
 }
 

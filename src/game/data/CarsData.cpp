@@ -1,9 +1,7 @@
 #include "game/data/CarsData.h"
 
-#include "base/Files.h"
+#include "base/Error.h"
 #include "base/Xml.h"
-#include "engine/app/Device.h"
-#include "game/data/ErrorContext.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelRecord.h"
 
@@ -28,16 +26,11 @@ void RaceCars::setDrive(bool value) {
         car->setDrive(value);
 }
 
-void CarsData::loadSettings() {
-    const std::filesystem::path file = device().appDir() / "data/car.xml";
-    const std::string text = readTextFile(file);
-    FLIP = within(file.string(), [&] {
-        const XmlElement root = parseXml(text);
-        const XmlElement* stunts = root.child("stunts");
-        if (!stunts)
-            throw Error("there is no element \"stunts\"");
-        return stunts->number("flip");
-    });
+void CarsData::setXml(const XmlElement& xml) {
+    const XmlElement* stunts = xml.child("stunts");
+    if (!stunts)
+        throw Error("<{}> has no <stunts>", xml.name);
+    FLIP = stunts->number("flip");
 }
 
 } // namespace vrombo

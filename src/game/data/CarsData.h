@@ -12,6 +12,7 @@
 namespace vrombo {
 
 struct ObjectRecord;
+struct XmlElement;
 
 /// A bike, as far as the start of a race is concerned.
 class IDriven {
@@ -52,8 +53,8 @@ struct CarsData {
     static inline std::map<int, BikeGeometry> geom;
     static inline RaceCars cars;
 
-    /// Sets `FLIP` from "data/car.xml". Throws, naming the file, when it is missing or broken.
-    static void loadSettings();
+    /// Sets `FLIP` from the root of "data/car.xml". Throws an `Error` that says what is wrong with it.
+    static void setXml(const XmlElement& xml);
 };
 
 } // namespace vrombo

@@ -1,6 +1,7 @@
 #include "game/data/GameConfig.h"
 
 #include "base/Error.h"
+#include "engine/app/Device.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int MAX_LOW_QUALITY_HEIGHT = 640; // device pixels
 
 } // namespace
+
+const double GameConfig::frameTime = 1.0 / Device::FRAME_RATE;
 
 ScreenRules screenRulesFor(int width, int height) {
     if (width <= 0 || height <= 0)

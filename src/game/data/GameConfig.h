@@ -21,7 +21,6 @@ ScreenRules screenRulesFor(int width, int height);
 struct GameConfig {
     static constexpr int GAME_H = 480;   // logical pixels, on every device
     static constexpr int DESIGN_W = 720; // logical pixels: the width that screens are laid out for
-    static constexpr int FRAME_RATE = 60;
 
     /// Width of the logical stage.
     static inline int GAME_W = 640;
@@ -38,7 +37,7 @@ struct GameConfig {
     static inline double scaleFactor = 1;
 
     /// The fixed step by which a race advances on every frame, whatever time really passed.
-    static inline double frameTime = 1.0 / FRAME_RATE; // s
+    static const double frameTime; // s
 
     /// Whether the rate prompt may still be offered.
     static inline bool RATE = false;

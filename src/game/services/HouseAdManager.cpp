@@ -24,7 +24,7 @@ void HouseAdManager::init() {
     if (advertURL.empty())
         return;
     const auto onList = [this](const SafeXMLLoader& loader) {
-        adverts_ = readHouseAdList(*loader.data());
+        adverts_ = readHouseAdList(*loader.xml());
         ready.notify();
     };
     const auto onError = [](const SafeXMLLoader& loader) { logError("no house ads: {}", *loader.error()); };

@@ -194,8 +194,8 @@ void Sounds::playSnd(std::string_view key, double x, double y) {
 void Sounds::deactivate() {
     if (std::exchange(paused_, true))
         return;
-    tracksVolumeBeforePause_ = tracksMgr.volume();
-    pitchVolumeBeforePause_ = enginePitch.volume();
+    tracksMgrVolume_ = tracksMgr.volume();
+    enginePitchVolume_ = enginePitch.volume();
     gameTrack_.rememberPosition();
     menuTrack_.rememberPosition();
     sfxMgr.stopAll();
@@ -207,8 +207,8 @@ void Sounds::deactivate() {
 void Sounds::activate() {
     if (!std::exchange(paused_, false))
         return;
-    tracksMgr.setVolume(tracksVolumeBeforePause_);
-    enginePitch.setVolume(pitchVolumeBeforePause_);
+    tracksMgr.setVolume(tracksMgrVolume_);
+    enginePitch.setVolume(enginePitchVolume_);
     gameTrack_.resume();
     menuTrack_.resume();
 }

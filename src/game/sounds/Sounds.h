@@ -144,8 +144,9 @@ private:
     Impact wood_;
 
     bool paused_ = false;
-    double tracksVolumeBeforePause_ = 1;
-    double pitchVolumeBeforePause_ = 1;
+    /// What `activate` brings back.
+    double tracksMgrVolume_ = 1;
+    double enginePitchVolume_ = 1;
 };
 
 } // namespace vrombo

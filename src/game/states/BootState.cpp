@@ -1,15 +1,14 @@
 #include "game/states/BootState.h"
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/app/Device.h"
 #include "framework/gamecore/StateManager.h"
 #include "framework/utils/KeyState.h"
 #include "game/assets/AssetsStorage.h"
 #include "game/data/CarsData.h"
-#include "game/data/ErrorContext.h"
 #include "game/data/GameConfig.h"
 #include "game/data/Inventory.h"
+#include "game/data/SettingsFile.h"
 #include "game/services/AdManager.h"
 #include "game/services/ExtensionsManager.h"
 #include "game/services/HouseAdManager.h"
@@ -20,21 +19,11 @@
 
 namespace vrombo {
 
-namespace {
-
-void loadSoundSettings() {
-    const std::filesystem::path file = device().appDir() / "data/sounds.xml";
-    const std::string text = readTextFile(file);
-    within(file.string(), [&] { Sounds::instance().setXml(parseXml(text)); });
-}
-
-} // namespace
-
 void BootState::start() {
     BaseState::start();
     KeyState::activate();
-    CarsData::loadSettings();
-    loadSoundSettings();
+    readSettingsFile("data/car.xml", CarsData::setXml);
+    readSettingsFile("data/sounds.xml", [](const XmlElement& xml) { Sounds::instance().setXml(xml); });
     AssetsStorage::loadGui({running(), [this] { startGame(); }});
 }
 

@@ -30,7 +30,7 @@ Date now() {
 void MenuState::start() {
     BaseState::start();
     SaveLocalUtil& raceSave = Inventory::instance().raceSave();
-    firstLoad_ = raceSave.getValue(Inventory::LAST_ENTER).isNull();
+    firstLoad_ = !raceSave.getValue(Inventory::LAST_ENTER).get<Date>();
     if (!firstLoad_)
         advertise();
     raceSave.saveValue(std::string(Inventory::LAST_ENTER), now());

@@ -99,7 +99,8 @@ TEST(Device, TheOverlayTakesTouchesFirstInScreenPixels) {
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
     HeadlessDevice device;
     const ErrorCapture errors;
-    for (const char* url : {"https://example.org/a", "market://details?id=x", "file:///etc/passwd", "--help", "", "http://a\nb"})
+    for (const char* url :
+         {"https://example.org/a", "market://details?id=x", "file:///etc/passwd", "--help", "", "http://a\nb"})
         device.openUrl(url);
     EXPECT_THAT(device.openedUrls(), ElementsAre("https://example.org/a", "market://details?id=x"));
     EXPECT_EQ(errors.lines.size(), 4U);
@@ -112,8 +113,8 @@ TEST(FramePacer, HoldsSixtyFramesASecondWhateverDrawingCosts) {
         double refreshRate; ///< 0 without vertical sync
         int leastDrawn;
     };
-    for (const Case& each : {Case{"fast", 0.001, 0, 599}, Case{"144 Hz", 0.001, 144, 599}, Case{"59.94 Hz", 0.004, 59.94, 597},
-                             Case{"slow machine", 0.03, 0, 300}}) {
+    for (const Case& each : {Case{"fast", 0.001, 0, 599}, Case{"144 Hz", 0.001, 144, 599},
+                             Case{"59.94 Hz", 0.004, 59.94, 597}, Case{"slow machine", 0.03, 0, 300}}) {
         FramePacer pacer(1.0 / 60, 0);
         int frames = 0;
         int drawn = 0;
@@ -141,8 +142,8 @@ TEST(FramePacer, WritesOffALongStall) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const CommandLine line = CommandLine::parse(
-        {"--size", "800x480", "--fullscreen", "--app-dir", ".", "--save-dir", "saves", "--services", "local", "--verbose"});
+    const CommandLine line = CommandLine::parse({"--size", "800x480", "--fullscreen", "--app-dir", ".", "--save-dir",
+                                                 "saves", "--services", "local", "--verbose"});
     EXPECT_EQ(line.device.size, (PixelSize{800, 480}));
     EXPECT_TRUE(line.device.fullscreen);
     EXPECT_EQ(line.device.appDir, ".");

@@ -16,7 +16,9 @@ class DisplayTree : public testing::Test {
 protected:
     /// Logs the object's touches as its name and the first letter of the phase.
     void watch(DisplayObject& object, const std::string& name) {
-        object.touched.add(scope, [this, name](const Touch& touch) { log.push_back(name + " " + "BME"[static_cast<int>(touch.phase)]); });
+        object.touched.add(scope, [this, name](const Touch& touch) {
+            log.push_back(name + " " + "BME"[static_cast<int>(touch.phase)]);
+        });
     }
 
     HeadlessDevice device;
@@ -96,7 +98,8 @@ TEST_F(DisplayTree, ATouchStaysWithItsTargetAndEndsEvenAfterThatHasLeft) {
     right->dispose();
     device.touchEnd({25, 5}, 2);
 
-    EXPECT_THAT(log, ElementsAre("left B", "group B", "right B", "group B", "left M", "group M", "left E", "group E", "group E"));
+    EXPECT_THAT(log, ElementsAre("left B", "group B", "right B", "group B", "left M", "group M", "left E", "group E",
+                                 "group E"));
 }
 
 TEST_F(DisplayTree, ADialogMayDisposeItselfFromItsButtonAndIsFreedAtTheEndOfTheFrame) {

@@ -57,8 +57,11 @@ TEST_F(Effects, ParticlesRiseFromTheEmitterChangeColourAndAddTheirLight) {
 }
 
 TEST(EmitterConfig, RefusesWhatCannotRun) {
-    for (const std::string_view bad : {"<maxParticles value='1e9'/>", "<particleLifeSpan value='0'/>", "<speed value='fast'/>"})
-        EXPECT_THROW(EmitterConfig::parse(parseXml(fmt::format("<particleEmitterConfig>{}</particleEmitterConfig>", bad))), Error)
+    for (const std::string_view bad :
+         {"<maxParticles value='1e9'/>", "<particleLifeSpan value='0'/>", "<speed value='fast'/>"})
+        EXPECT_THROW(
+            EmitterConfig::parse(parseXml(fmt::format("<particleEmitterConfig>{}</particleEmitterConfig>", bad))),
+            Error)
             << bad;
     EXPECT_THROW(EmitterConfig::parse(parseXml("<skeleton/>")), Error);
 }

@@ -17,9 +17,11 @@ constexpr std::string_view ARM = R"(
     </animation>)";
 
 std::shared_ptr<Armature> build(std::string_view content) {
-    const auto data = SkeletonData::parse(parseXml(fmt::format("<skeleton><armature name='a'>{}</armature></skeleton>", content)));
+    const auto data =
+        SkeletonData::parse(parseXml(fmt::format("<skeleton><armature name='a'>{}</armature></skeleton>", content)));
     return std::make_shared<Armature>(data.armature("a"), [](const std::string& name) {
-        return name == "lost" ? nullptr : Texture::fromBitmap(Bitmap(8, 8, Pixel::of(name == "red" ? 0xFF0000 : 0x0000FF)));
+        return name == "lost" ? nullptr
+                              : Texture::fromBitmap(Bitmap(8, 8, Pixel::of(name == "red" ? 0xFF0000 : 0x0000FF)));
     });
 }
 
@@ -54,12 +56,14 @@ TEST(Armature, FaultyDataIsRefusedByName) {
         {"<bone name='b'/><bone name='b'/>", "two bones"},
         {"<bone name='b' picture='lost'/>", "lost"},
         {"<animation name='still' duration='0'/>", "still"},
-        {"<bone name='b'/><animation name='n' duration='1'><track bone='b'><key time='1'/><key time='0'/></track></animation>",
+        {"<bone name='b'/><animation name='n' duration='1'><track bone='b'><key time='1'/><key "
+         "time='0'/></track></animation>",
          "out of order"},
         {"<bone name='b'/>", "dance"},
     };
     for (const auto& each : cases)
-        EXPECT_THAT([&] { build(each.first)->play("dance"); }, testing::ThrowsMessage<Error>(testing::HasSubstr(std::string(each.second))));
+        EXPECT_THAT([&] { build(each.first)->play("dance"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(std::string(each.second))));
 }
 
 } // namespace

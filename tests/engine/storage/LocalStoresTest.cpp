@@ -4,9 +4,13 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/app/HeadlessDevice.h"
+#include "engine/app/WindowDevice.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace vrombo {
 namespace {
@@ -95,6 +99,23 @@ TEST_F(LocalStoresTest, TheDeviceWritesWhatIsPendingOnDeactivateAndAtItsEnd) {
         data.set("stars", 2);
     }
     EXPECT_EQ(onDisk(), Value(2));
+}
+
+TEST_F(LocalStoresTest, ASignalEndsTheRealDevicesRunWithWhatIsPendingWritten) {
+    const auto runUntil = [&](int signal) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::signal(signal, SIG_DFL); // a shell may have set it to be ignored
+        WindowDevice window({.size = {160, 120}, .saveDir = dir.path()});
+        window.stores().open("race").data().set("stars", signal);
+        window.clock().delayCall(window.stage().scope(), 0, [signal] { std::raise(signal); });
+        window.run();
+        std::_Exit(EXIT_SUCCESS); // before any destructor can write
+    };
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(runUntil(signal), testing::ExitedWithCode(EXIT_SUCCESS), "");
+        EXPECT_EQ(onDisk(), Value(signal));
+    }
 }
 
 } // namespace

@@ -32,8 +32,13 @@ protected:
 
 TEST_F(Text, WrapsAtBlanksAndBreaksButNeverInsideAWord) {
     const double lineHeight = TextField(100, 10, "x", "Plain", 20).textBounds().height;
-    for (const auto& [text, lines] : {std::pair{"", 0}, {"two words", 1}, {"far more than two words", 3}, {"a\n\nb", 3},
-                                      {"Unpronounceability", 1}, {"a Unpronounceability b", 3}, {"\xFF\xC3 \xC3\xA9", 1}})
+    for (const auto& [text, lines] : {std::pair{"", 0},
+                                      {"two words", 1},
+                                      {"far more than two words", 3},
+                                      {"a\n\nb", 3},
+                                      {"Unpronounceability", 1},
+                                      {"a Unpronounceability b", 3},
+                                      {"\xFF\xC3 \xC3\xA9", 1}})
         EXPECT_NEAR(TextField(100, 10, text, "Plain", 20).textBounds().height, lines * lineHeight, 1e-9) << text;
 }
 
@@ -59,7 +64,8 @@ TEST_F(Text, FiltersAreMeasuredInLogicalPixelsAndLeaveTheTextInPlace) {
     const auto field = device.stage().add<TextField>(300, 200, "HIH", "Plain", 60, 0xFF0000);
     const Rect plain = inkOf(device.screenshot(), &Pixel::r);
 
-    field->setFilters(std::array{Filter::glow(0x00FF00, 1, 8, 8, 20), Filter::dropShadow(10, 90, 0x0000FF, 1, 0, 0, 1)});
+    field->setFilters(
+        std::array{Filter::glow(0x00FF00, 1, 8, 8, 20), Filter::dropShadow(10, 90, 0x0000FF, 1, 0, 0, 1)});
     const Bitmap shot = device.screenshot();
     const Rect outline = inkOf(shot, &Pixel::g);
     EXPECT_LT(distance(inkOf(shot, &Pixel::r).center(), plain.center()), 1.1);

@@ -25,9 +25,8 @@ PicturePtr box(const Rect& rect, std::string name = {}) {
 }
 
 TEST(SpriteRenderer, RendersWithScaleAndRotationAndCropsToWhatIsVisible) {
-    DisplayUtil::registerClass("Framed", [] {
-        return std::make_shared<BitmapPicture>(Bitmap(4, 2, Pixel::of(RED)).cut(-3, -1, 10, 10));
-    });
+    DisplayUtil::registerClass(
+        "Framed", [] { return std::make_shared<BitmapPicture>(Bitmap(4, 2, Pixel::of(RED)).cut(-3, -1, 10, 10)); });
     const SpriteData cropped = renderDisplayObject("Framed", 2, 90);
     EXPECT_EQ(cropped.rect, (Rect{-6, 6, 4, 8}));
     EXPECT_EQ(cropped.bitmapData->size(), (PixelSize{4, 8}));
@@ -102,8 +101,12 @@ TEST(SpriteRenderer, SlicesASheetRowByRow) {
 }
 
 TEST(DisplayUtil, HeadingsRunClockwiseFromStraightUp) {
-    for (const auto& [to, angle] : {std::pair{Vec2{0, -10}, 0.0}, {{10, 0}, PI / 2}, {{0, 10}, PI}, {{-10, 10}, 1.25 * PI},
-                                    {{-10, 0}, -PI / 2}, {{0, 0}, 0.0}})
+    for (const auto& [to, angle] : {std::pair{Vec2{0, -10}, 0.0},
+                                    {{10, 0}, PI / 2},
+                                    {{0, 10}, PI},
+                                    {{-10, 10}, 1.25 * PI},
+                                    {{-10, 0}, -PI / 2},
+                                    {{0, 0}, 0.0}})
         EXPECT_NEAR(DisplayUtil::getAngle(0, 0, to.x, to.y), angle, 1e-12) << to.x << ", " << to.y;
 }
 

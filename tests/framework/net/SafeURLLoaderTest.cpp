@@ -44,5 +44,22 @@ TEST_F(SafeLoaderTest, EveryFailureReachesTheErrorHandlerAloneAndOnce) {
     }
 }
 
+TEST_F(SafeLoaderTest, AnOwnedLoaderEndsWithItsOwnerEvenInsideItsHandler) {
+    const std::string url = server.serve("/", {"<list/>"});
+    std::optional<SafeXMLLoader> dropped(std::in_place, url, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(dropped->isLoading());
+    dropped.reset();
+
+    auto loader = std::make_unique<SafeXMLLoader>(server.url("/absent"));
+    loader->errorHandler = [] { ADD_FAILURE() << "the second load replaces the first"; };
+    loader->responseHandler = [&](const SafeXMLLoader& done) {
+        calls.push_back(done.xml()->name);
+        loader.reset();
+    };
+    loader->load(url);
+    finishRequests();
+    EXPECT_THAT(calls, testing::ElementsAre("list"));
+}
+
 } // namespace
 } // namespace vrombo

@@ -9,7 +9,7 @@
 namespace vrombo {
 namespace {
 
-constexpr std::size_t BLOCK = Mixer::BLOCK_FRAMES;
+constexpr std::size_t BLOCK = Mixer::BLOCK_SIZE;
 constexpr float RAMP_STEP = 1.0f / 65536;
 
 /// Each frame's level tells its number.

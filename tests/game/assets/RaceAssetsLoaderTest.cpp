@@ -80,6 +80,12 @@ TEST_F(BrokenAssetsTest, ABrokenTableFailsTheLoadByNameAndTheNextLoadTriesAgain)
     EXPECT_THAT(race->report().problems(), testing::IsEmpty());
 }
 
+TEST_F(BrokenAssetsTest, ARaceGoesAheadWithoutItsThemesPivots) {
+    writeTextFile(app / "sd/0/theme0.data", "?");
+    race->build(levelOf({}));
+    EXPECT_THAT(errors.lines, testing::ElementsAre(HasSubstr("theme0.data")));
+}
+
 TEST_F(BrokenAssetsTest, AMissingGuiSetIsAnError) {
     const Scope scope;
     AssetsStorage::loadGui({scope, [] { FAIL() << "reported as loaded"; }});

@@ -8,6 +8,7 @@
 #include "game/data/CarsData.h"
 #include "game/data/GameData.h"
 #include "game/data/RacesData.h"
+#include "game/data/SettingsFile.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
@@ -100,14 +101,15 @@ TEST_F(LevelFilesTest, OnlyALevelThatLoadsReplacesTheCurrentOne) {
 }
 
 TEST_F(LevelFilesTest, TheFlipBonusComesFromTheSettingsFile) {
+    const auto loadSettings = [] { readSettingsFile("data/car.xml", CarsData::setXml); };
     writeTextFile(app / "data/car.xml", R"(<data><stunts flip="0.75"/></data>)");
-    CarsData::loadSettings();
+    loadSettings();
     EXPECT_EQ(CarsData::FLIP, 0.75);
 
     const BadFile files[] = {{"<data>", ""}, {"<data/>", "stunts"}, {R"(<data><stunts flip="x"/></data>)", "flip"}};
     for (const BadFile& file : files) {
         writeTextFile(app / "data/car.xml", file.content);
-        EXPECT_THAT(CarsData::loadSettings, failsWith("car.xml", file.reason));
+        EXPECT_THAT(loadSettings, failsWith("car.xml", file.reason));
     }
 }
 

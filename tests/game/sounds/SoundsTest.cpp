@@ -188,6 +188,12 @@ TEST_F(SoundsTest, AStoredSilenceAlsoHoldsForSoundsLoadedLater) {
     EXPECT_THAT(hear(), IsEmpty());
 }
 
+TEST_F(SoundsTest, AStoredModeThatDoesNotExistLeavesEverythingOn) {
+    SaveLocalUtil("sfx").saveValue("state", -3);
+    EXPECT_EQ(SoundStates::instance().getFrame(), 1);
+    EXPECT_EQ(SoundStates::instance().nextState(), SoundStates::EFFECTS_ONLY);
+}
+
 TEST_F(SoundsTest, BrokenSettingsAreAnError) {
     EXPECT_THROW(sounds.setXml(parseXml("<data/>")), Error);
     EXPECT_THROW(sounds.setXml(parseXml(R"(<data><pitch minPitch="low"/></data>)")), Error);

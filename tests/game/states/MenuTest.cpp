@@ -27,6 +27,13 @@ protected:
     }
 };
 
+TEST_F(GameTest, ALastEntryThatIsNoDateCountsAsAFirstLaunch) {
+    SaveLocalUtil("racedemo").saveValue("l_e", "yesterday");
+    game.bootToMenu();
+    game.tapOn(*game.top<MenuGUI>()->play_btn);
+    game.waitForState("Race");
+}
+
 TEST_F(Menu, OnlyASecondBackWithinTwoSecondsLeavesTheGame) {
     game.tapKey(keys::BACK);
     game.advance(2.5);

@@ -2,7 +2,7 @@
 
 namespace vrombo {
 
-/// Something of the sound library that can be shut down before it is destroyed.
+/// Something of the sound or graphics library that can be shut down before it is destroyed.
 class IDisposable {
 public:
     virtual ~IDisposable() = default;
