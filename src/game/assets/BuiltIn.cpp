@@ -17,7 +17,7 @@ namespace vrombo {
 
 std::span<const std::byte> builtIn(std::string_view name) {
 #define BUILT_IN(symbol, fileName, path)                                                                               \
-    if (name == fileName) {                                                                                            \
+    if (name == (fileName)) {                                                                                          \
         return {vrombo_begin_##symbol, vrombo_end_##symbol};                                                           \
     }
 #include "BuiltInList.inc"

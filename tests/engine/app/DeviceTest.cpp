@@ -43,13 +43,13 @@ TEST(Device, DeactivationEndsHeldInputFirstAndPressesNothing) {
     Scope scope;
     std::vector<std::string> events;
     const auto button = device.stage().add<Button>(Texture::fromBitmap(Bitmap(50, 50)));
-    button->pressed.add(scope, [&] { events.push_back("pressed"); });
+    button->pressed.add(scope, [&] { events.emplace_back("pressed"); });
     button->touched.add(scope, [&](const Touch& touch) {
         if (touch.ended())
-            events.push_back(touch.cancelled ? "cancelled" : "lifted");
+            events.emplace_back(touch.cancelled ? "cancelled" : "lifted");
     });
-    device.stage().keyUp.add(scope, [&] { events.push_back("key up"); });
-    device.deactivated.add(scope, [&] { events.push_back("deactivated"); });
+    device.stage().keyUp.add(scope, [&] { events.emplace_back("key up"); });
+    device.deactivated.add(scope, [&] { events.emplace_back("deactivated"); });
 
     device.touchBegin({10, 10});
     device.pressKey('W');
@@ -88,8 +88,8 @@ TEST(Device, TheOverlayTakesTouchesFirstInScreenPixels) {
     device.stage().setSize({800, 480});
     Scope scope;
     std::vector<std::string> hits;
-    device.stage().add<Quad>(800, 480)->onTouchBegan(scope, [&] { hits.push_back("stage"); });
-    device.overlay().add<Quad>(200, 200)->onTouchBegan(scope, [&] { hits.push_back("overlay"); });
+    device.stage().add<Quad>(800, 480)->onTouchBegan(scope, [&] { hits.emplace_back("stage"); });
+    device.overlay().add<Quad>(200, 200)->onTouchBegan(scope, [&] { hits.emplace_back("overlay"); });
 
     device.tap({99, 99});
     device.tap({101, 99});

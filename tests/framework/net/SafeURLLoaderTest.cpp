@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SafeLoaderTest, ALoaderThatNobodyKeepsLastsUntilItsHandlerOfAnyForm) {
     const std::string url = server.serve("/", {"<list/>"});
-    const std::weak_ptr loader = SafeURLLoader::load(scope, url, [this] { calls.push_back("none"); });
+    const std::weak_ptr loader = SafeURLLoader::load(scope, url, [this] { calls.emplace_back("none"); });
     SafeURLLoader::load(scope, url, [this](const SafeURLLoader& done) { calls.push_back(*done.data()); });
     SafeXMLLoader::load(scope, url, [this](const SafeXMLLoader&, const XmlElement& xml) { calls.push_back(xml.name); });
     EXPECT_FALSE(loader.expired());
