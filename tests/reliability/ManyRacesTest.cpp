@@ -1,8 +1,7 @@
 #include "engine/audio/Audio.h"
-#include "engine/bridges/Bridges.h"
 #include "engine/render/Surface.h"
 #include "framework/gamecore/TorsaPhysics.h"
-#include "game/data/GameData.h"
+#include "game/data/GameConfig.h"
 #include "game/data/Inventory.h"
 #include "game/gui/ingame/FinishGUI.h"
 #include "game/race/bike/BikeObject.h"
@@ -49,6 +48,11 @@ std::vector<ShippedLevel> schedule(int races) {
 
 class ManyRaces : public testing::Test {
 protected:
+    ManyRaces() {
+        game.bootToMenu();
+        GameConfig::RATE = false; // the question would hold up the results
+    }
+
     /// Every race has a wreck, a revival and a restart; two of three end at the results.
     void race(const ShippedLevel& level, int number) {
         game.startRace(level.zoneId, level.raceId, 1 + number % Inventory::SKIN_COUNT);
@@ -82,8 +86,8 @@ protected:
             {"bodies", space.bodies().size()},
             {"joints", space.jointCount()},
             {"frame listeners", game.enterFrame.numListeners() + game.polled.numListeners()},
-            {"key listeners", game.keyDown.numListeners() + game.stage().keyDown.numListeners() +
-                                  game.stage().keyUp.numListeners()},
+            {"key listeners",
+             game.keyDown.numListeners() + game.stage().keyDown.numListeners() + game.stage().keyUp.numListeners()},
             {"focus listeners", game.activated.numListeners() + game.deactivated.numListeners()},
             {"animations", game.clock().size()},
             {"channels", game.audio().mixer().channelCount()},
