@@ -161,8 +161,9 @@ Survey survey(const ride::LevelName& level) {
         painter.begin(screen);
         painter.showStage(game.stage().size());
         game.stage().render(painter);
-        overdraw.add(coveredArea(painter.list(), screen) / (screen.width * screen.height));
-        result.drawCalls = std::max(result.drawCalls, static_cast<int>(painter.list().batches.size()));
+        const DrawList& list = painter.end();
+        overdraw.add(coveredArea(list, screen) / (screen.width * screen.height));
+        result.drawCalls = std::max(result.drawCalls, static_cast<int>(list.batches.size()));
     });
     result.update = update.value();
     result.overdraw = overdraw.value();

@@ -68,18 +68,24 @@ void printFrames(const std::vector<Replay>& fullest) {
     for (const Replay& replay : fullest)
         runs.push_back(tryInCopy([&] { return measureFrames(replay); }));
     const auto worst = [&](auto measure) { return std::invoke(measure, std::ranges::max(runs, {}, measure)); };
-    const Frames longer = tryInCopy([&] { return measureFrames(fullest.front(), LONG_LEVEL); });
 
     fmt::print("fullest={}\n", fullest.front().level().text());
     fmt::print("frame_ratio={:.2f}\n", worst([](const Frames& run) { return run.frame / run.layers; }));
     fmt::print("frame_ratio_untinted={:.2f}\n", worst([](const Frames& run) { return run.frame / run.plainLayers; }));
     fmt::print("fps={:.0f}\n", 1000 / worst(&Frames::frame));
-    // Each frame time goes against its own run's reference, which takes the machine's load out of the ratio.
-    fmt::print("length_ratio={:.2f}\n", (longer.frame / longer.layers) / (runs.front().frame / runs.front().layers));
     fmt::print("allocations={}\n", worst(&Frames::allocations));
     fmt::print("allocating_frames={:.0f}%\n", 100 * worst(&Frames::allocatingShare));
     fmt::print("restart_ms={:.2f}\n", worst(&Frames::restart));
     fmt::print("rss_mib={:.0f}\n", worst(&Frames::peakMemory));
+}
+
+void printLength(const Replay& replay) {
+    // Each frame time goes against its own run's reference, which takes the machine's load out of the ratio.
+    const auto cost = [&](int copies) {
+        const Frames run = tryInCopy([&] { return measureFrames(replay, copies); });
+        return run.frame / run.layers;
+    };
+    fmt::print("length_ratio={:.2f}\n", cost(LONG_LEVEL) / cost(1));
 }
 
 void printLoads(const std::vector<Replay>& fullest) {
@@ -105,6 +111,7 @@ int main(int argc, char** argv) try {
     printUpdate(std::ranges::max(surveys, {}, &Survey::update).replay);
     fmt::print("draw_calls={}\n", std::ranges::max(surveys, {}, &Survey::drawCalls).drawCalls);
     printFrames(fullest);
+    printLength(surveys.front().replay); // a plain one: among more machines a recorded ride can go another way
     printLoads(fullest);
     fmt::print("app_mib={:.1f}\n", mebibytesIn(bakedAppDir()));
 } catch (const std::exception& error) {

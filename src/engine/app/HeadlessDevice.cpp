@@ -39,12 +39,10 @@ void HeadlessDevice::tapKey(unsigned code) {
 void HeadlessDevice::draw() {
     const Rect view = viewport(screenSize());
     paint(screen().painter(), view);
-    screen().renderer().draw(screen().painter().list(), screenSize(), view);
+    const DrawList& list = screen().painter().end();
+    drawCalls_ = static_cast<int>(list.batches.size());
+    screen().renderer().draw(list, screenSize(), view);
     screen().renderer().finish();
-}
-
-int HeadlessDevice::drawCalls() const {
-    return screen_ ? static_cast<int>(screen_->painter().list().batches.size()) : 0;
 }
 
 Bitmap HeadlessDevice::screenshot() {

@@ -34,7 +34,7 @@ public:
     /// Draws the present state off screen and waits until that is done. Throws if there is no OpenGL ES 3.
     void draw();
     /// Of the last `draw`.
-    int drawCalls() const;
+    int drawCalls() const { return drawCalls_; }
     /// Draws, and reads the pixels back.
     Bitmap screenshot();
     void saveScreenshot(const std::filesystem::path& png);
@@ -57,6 +57,7 @@ private:
 
     std::unique_ptr<Screen> screen_;
     std::int64_t frames_ = 0;
+    int drawCalls_ = 0;
     std::vector<std::string> openedUrls_;
     bool keptAwake_ = false;
     bool preloading_ = false;

@@ -44,7 +44,7 @@ void keepDriverLoaded() {
     SDL_GL_LoadLibrary(nullptr);
 }
 
-/// Left to itself, the C library keeps the memory of the largest picture ever decoded for the rest of the run.
+/// Left to itself, the C library keeps the memory of freed pictures for the rest of the run.
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK = 1 << 20; // bytes
@@ -99,7 +99,7 @@ Bitmap Screen::capture(DisplayObject& object, Vec2 origin) {
     painter_.begin(whole);
     const Painter::Nested shift(painter_, Transform::translation(-origin));
     object.render(painter_);
-    renderer_->draw(painter_.list(), target, whole);
+    renderer_->draw(painter_.end(), target, whole);
     return renderer_->readPixels(target);
 }
 

@@ -131,7 +131,7 @@ void WindowDevice::present() {
     if (view.empty() || SDL_GetWindowFlags(screen_->window()) & SDL_WINDOW_MINIMIZED)
         return;
     paint(screen_->painter(), view);
-    screen_->renderer().draw(screen_->painter().list(), size, view);
+    screen_->renderer().draw(screen_->painter().end(), size, view);
     SDL_GL_SwapWindow(screen_->window());
 }
 

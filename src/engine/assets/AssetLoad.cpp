@@ -12,7 +12,7 @@ namespace {
 
 /// A frame starts no further file once it has read this much. Bytes rather than time, so that a load takes the same
 /// number of frames on every machine.
-constexpr std::uintmax_t BYTES_PER_FRAME = 128 << 10;
+constexpr std::uintmax_t BYTES_PER_FRAME = 512 << 10;
 
 } // namespace
 

@@ -9,17 +9,16 @@ namespace vrombo {
 namespace {
 
 /// Runs `step` on a picture file and puts the file's name in front of any error.
-template <class Step>
-auto naming(const std::string& name, Step step, ByteView file) {
+template <class Step, class... Arguments>
+auto naming(const std::string& name, Step step, ByteView file, const Arguments&... arguments) {
     try {
-        return step(file);
+        return step(file, arguments...);
     } catch (const Error& error) {
         throw Error("{}: {}", name, error.what());
     }
 }
 
-TexturePtr preloaded(PixelSize size, double scale, std::function<Bitmap()> load) {
-    auto surface = std::make_shared<Surface>(size, std::move(load));
+TexturePtr preloaded(std::shared_ptr<Surface> surface, double scale) {
     if (hasDevice())
         device().preload(*surface);
     return std::make_shared<Texture>(std::move(surface), scale);
@@ -33,20 +32,22 @@ Texture::Texture(std::shared_ptr<Surface> surface, double scale)
       content_{0, 0, size_.x, size_.y}, uv_{0, 0, 1, 1} {}
 
 TexturePtr Texture::fromFile(const std::filesystem::path& path, double scale) {
-    return preloaded(naming(path.string(), measurePicture, readFile(path)), scale,
-                     [path] { return naming(path.string(), decodePicture, readFile(path)); });
+    const PixelSize size = naming(path.string(), measurePicture, readFile(path));
+    auto decode = [path](const StripSink& sink) { naming(path.string(), decodePicture, readFile(path), sink); };
+    return preloaded(std::make_shared<Surface>(size, std::move(decode)), scale);
 }
 
 TexturePtr Texture::fromEncoded(Bytes file, double scale, const std::string& name) {
     const PixelSize size = naming(name, measurePicture, file);
-    return preloaded(size, scale, [file = std::move(file), name] { return naming(name, decodePicture, file); });
+    auto decode = [file = std::move(file), name](const StripSink& sink) { naming(name, decodePicture, file, sink); };
+    return preloaded(std::make_shared<Surface>(size, std::move(decode)), scale);
 }
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, double scale) {
     if (bitmap.empty())
         throw Error("a texture cannot be made of an empty bitmap");
     const PixelSize size = bitmap.size();
-    return preloaded(size, scale, [bitmap = std::move(bitmap)] { return bitmap; });
+    return preloaded(std::make_shared<Surface>(size, [bitmap = std::move(bitmap)] { return bitmap; }), scale);
 }
 
 TexturePtr Texture::frame(const AtlasFrame& frame) const {

@@ -1,8 +1,23 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vrombo {
+namespace {
+
+/// Two channels at a time, with a spare byte above each for its sum: every texel that is loaded comes through here.
+Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    constexpr std::uint32_t CHANNELS = 0x00FF00FF;
+    constexpr std::uint32_t ROUNDING = 0x00020002;
+    const auto meanAt = [&](int shift) {
+        const auto channels = [shift](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & CHANNELS; };
+        return ((channels(a) + channels(b) + channels(c) + channels(d) + ROUNDING) / 4 & CHANNELS) << shift;
+    };
+    return std::bit_cast<Pixel>(meanAt(0) | meanAt(8));
+}
+
+} // namespace
 
 Pixel Pixel::of(Color color, double alpha) {
     const double opacity = alpha > 0 ? std::min(alpha, 1.0) : 0;
@@ -33,14 +48,12 @@ Bitmap Bitmap::cut(int x, int y, int width, int height) const {
 Bitmap Bitmap::halved() const {
     Bitmap result(size_.width / 2, size_.height / 2);
     for (int y = 0; y < result.height(); ++y) {
-        for (int x = 0; x < result.width(); ++x) {
-            const Pixel* upper = &at(2 * x, 2 * y);
-            const Pixel* lower = &at(2 * x, 2 * y + 1);
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel;
-                return static_cast<std::uint8_t>((sum + 2) / 4);
-            };
-            result.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        const Pixel* upper = &at(0, 2 * y);
+        const Pixel* lower = &at(0, 2 * y + 1);
+        for (Pixel& pixel : result.pixels().subspan(static_cast<std::size_t>(y) * result.width(), result.width())) {
+            pixel = mean(upper[0], upper[1], lower[0], lower[1]);
+            upper += 2;
+            lower += 2;
         }
     }
     return result;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,10 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+/// Takes a picture a few whole rows at a time, from the top down, so that nobody has to hold all of it. `top` is the
+/// strip's first row, and even. The strip's pixels are the sink's to spoil.
+using StripSink = std::function<void(Bitmap& strip, int top)>;
+
 /// The longest side of a picture that every device can hold as a texture.
 constexpr int MAX_PICTURE_SIDE = 4096; // px
 
@@ -72,7 +77,7 @@ constexpr int MAX_PICTURE_SIDE = 4096; // px
 PixelSize measurePicture(ByteView file);
 
 /// Decodes a PNG or JPEG file. Throws like `measurePicture`, and for damaged pixel data.
-Bitmap decodePicture(ByteView file);
+void decodePicture(ByteView file, const StripSink& sink);
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path);
 

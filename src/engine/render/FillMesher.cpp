@@ -103,7 +103,7 @@ void FillMesher::addCell(Mesh& mesh, const Rect& tile) {
 
     const Vec2 middle = uvOf(Rect::around(cell_).center(), tile);
     const Vec2 copy{std::floor(middle.x), std::floor(middle.y)};
-    const auto vertex = [&](double x, double y) { return MeshVertex{{x, y}, {}, uvOf({x, y}, tile) - copy}; };
+    const auto vertex = [&](double x, double y) { return MeshVertex{Vec2{x, y}, {}, uvOf({x, y}, tile) - copy}; };
     for (std::size_t stop = 1; stop < stops_.size(); ++stop) {
         const double left = stops_[stop - 1];
         const double right = stops_[stop];

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace vrombo {
 namespace {
 
@@ -10,7 +12,8 @@ constexpr std::size_t QUADS_PER_CHUNK = 32;
 void Mesh::add(const MeshQuad& quad) {
     if (chunks_.empty() || chunks_.back().count == QUADS_PER_CHUNK)
         chunks_.push_back({.first = quads_.size()});
-    const std::array corners{quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(quad, corners.begin(), [](const MeshVertex& vertex) { return vertex.position.unpacked(); });
     Chunk& chunk = chunks_.back();
     chunk.bounds = chunk.bounds.united(Rect::around(corners).inflated(1)); // a fringe has no area of its own
     ++chunk.count;

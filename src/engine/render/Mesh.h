@@ -8,12 +8,22 @@
 
 namespace vrombo {
 
+/// A `Vec2` in half the memory, which is precise enough for drawing: a long level has a hundred thousand vertices.
+struct PackedVec2 {
+    float x = 0;
+    float y = 0;
+
+    PackedVec2() = default;
+    PackedVec2(Vec2 value) : x(static_cast<float>(value.x)), y(static_cast<float>(value.y)) {}
+    Vec2 unpacked() const { return {x, y}; }
+};
+
 /// Edges are smoothed by a fringe that fades out over one pixel of the target, whatever the zoom. So a vertex has,
 /// beside its position, an offset that is counted in those pixels.
 struct MeshVertex {
-    Vec2 position;
-    Vec2 feather;
-    Vec2 uv;
+    PackedVec2 position;
+    PackedVec2 feather;
+    PackedVec2 uv;
     bool solid = true; ///< false on the transparent side of a fringe
 };
 

@@ -6,13 +6,12 @@
 namespace vrombo {
 namespace {
 
-/// More than the busiest screen needs, so that the list never grows in play.
-constexpr std::size_t RESERVED_QUADS = 8192;
-constexpr std::size_t RESERVED_BATCHES = 512;
 /// Linear filtering alone starts to skip texels beyond this many to a pixel.
 constexpr double MAX_TEXELS_PER_PIXEL = 2;
 /// See `Material::tinted`.
 constexpr double MIN_UNTINTED_AREA = 128 * 128; // px^2
+/// A fill must be larger, for it then no longer shares a draw call with its own fringe.
+constexpr double MIN_UNTINTED_FILL_AREA = 320 * 320; // px^2
 /// Fringes reach this far beyond the bounds that are tested.
 constexpr double VIEW_MARGIN = 2; // px
 
@@ -25,20 +24,32 @@ Vec2 positionOf(const Vertex& vertex) {
     return {vertex.x, vertex.y};
 }
 
+Rect boundsOf(const VertexQuad& quad) {
+    return Rect::around(std::array{positionOf(quad[0]), positionOf(quad[1]), positionOf(quad[2]), positionOf(quad[3])});
+}
+
+/// The part of an upright box that lies in `view`. A software renderer would cut one that reaches far beyond into
+/// triangles, and lose its fast path (see `Material::tinted`).
+VertexQuad cropped(VertexQuad box, const Rect& view) {
+    const Vertex from = box[0];
+    const Vertex to = box[2];
+    for (Vertex& corner : box) {
+        corner.x = static_cast<float>(std::clamp<double>(corner.x, view.x, view.right()));
+        corner.y = static_cast<float>(std::clamp<double>(corner.y, view.y, view.bottom()));
+        corner.u = std::lerp(from.u, to.u, (corner.x - from.x) / (to.x - from.x));
+        corner.v = std::lerp(from.v, to.v, (corner.y - from.y) / (to.y - from.y));
+    }
+    return box;
+}
+
 bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0;
 }
 
 } // namespace
 
-Painter::Painter() {
-    list_.quads.reserve(RESERVED_QUADS);
-    list_.batches.reserve(RESERVED_BATCHES);
-}
-
 void Painter::begin(const Rect& viewport) {
-    list_.quads.clear();
-    list_.batches.clear();
+    batcher_.clear();
     viewport_ = viewport;
     showStage({viewport.width, viewport.height});
 }
@@ -76,20 +87,18 @@ void Painter::drawSurface(Surface& surface, const Rect& uv, const Rect& rect, Pi
 
 void Painter::drawBox(Surface* surface, const Rect& uv, const Rect& rect, Pixel tint, double texelsPerUnit) {
     const Transform& transform = state_.transform;
-    const auto corner = [&](double across, double down) {
-        return vertexAt(transform.apply(Vec2{rect.x + across * rect.width, rect.y + down * rect.height}),
-                        {uv.x + across * uv.width, uv.y + down * uv.height}, {});
-    };
-    VertexQuad box{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    if (rect.empty() || !inView(box))
+    if (rect.empty() || !sees(rect))
         return;
 
     const Pixel color = shade(tint);
-    for (Vertex& vertex : box)
-        vertex.color = color;
+    const auto corner = [&](double across, double down) {
+        return vertexAt(transform.apply(Vec2{rect.x + across * rect.width, rect.y + down * rect.height}),
+                        {uv.x + across * uv.width, uv.y + down * uv.height}, color);
+    };
+    const VertexQuad box{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     use(surface, Wrap::Clamp, texelsPerUnit);
     dropTintIfWorthIt(rect, color);
-    add(box);
+    add(material_.tinted ? box : cropped(box, viewport_));
     if (!isUpright(transform) && material_.blended)
         addFringe(box);
 }
@@ -117,23 +126,20 @@ void Painter::drawMesh(const Mesh& mesh, const Texture* texture, Wrap wrap, Pixe
     const Rect view = transform.inverted().apply(viewport_.inflated(VIEW_MARGIN));
     const Pixel color = shade(tint);
     const auto place = [&](const MeshVertex& vertex) {
-        return vertexAt(transform.apply(vertex.position + vertex.feather * pixel), vertex.uv,
-                        vertex.solid ? color : Pixel{});
+        return vertexAt(transform.apply(vertex.position.unpacked() + vertex.feather.unpacked() * pixel),
+                        vertex.uv.unpacked(), vertex.solid ? color : Pixel{});
     };
 
     use(texture ? &texture->surface() : nullptr, texture ? wrap : Wrap::Clamp, texture ? texture->scale() : 0);
     if (mesh.hasFringe())
         material_.blended = true;
-    else
+    else if (mesh.bounds().width * mesh.bounds().height * area >= MIN_UNTINTED_FILL_AREA)
         dropTintIfWorthIt(mesh.bounds(), color);
     for (const Mesh::Chunk& chunk : mesh.chunks()) {
         if (!chunk.bounds.intersects(view))
             continue;
-        for (const MeshQuad& quad : mesh.quads(chunk)) {
-            const VertexQuad placed{place(quad[0]), place(quad[1]), place(quad[2]), place(quad[3])};
-            if (inView(placed))
-                add(placed);
-        }
+        for (const MeshQuad& quad : mesh.quads(chunk))
+            add({place(quad[0]), place(quad[1]), place(quad[2]), place(quad[3])});
     }
 }
 
@@ -141,8 +147,7 @@ void Painter::drawQuad(Surface& surface, VertexQuad quad) {
     for (Vertex& vertex : quad)
         vertex = vertexAt(state_.transform.apply(positionOf(vertex)), {vertex.u, vertex.v}, shade(vertex.color));
     use(&surface, Wrap::Clamp, 0);
-    if (inView(quad))
-        add(quad);
+    add(quad);
 }
 
 /// With premultiplied alpha, a colour without alpha adds its light and hides nothing, so adding needs no draw call of
@@ -156,10 +161,9 @@ void Painter::use(Surface* surface, Wrap wrap, double texelsPerUnit) {
     const Transform& transform = state_.transform;
     const double pixelsPerUnit = std::sqrt(
         std::min(Vec2{transform.a, transform.b}.lengthSquared(), Vec2{transform.c, transform.d}.lengthSquared()));
-    material_ = {.surface = surface,
-                 .wrap = wrap,
-                 .blended = state_.blendMode != BlendMode::None ||
-                            state_.alpha<1, .halfSize = texelsPerUnit> MAX_TEXELS_PER_PIXEL * pixelsPerUnit};
+    const bool blended = state_.blendMode != BlendMode::None || state_.alpha < 1;
+    const bool halfSize = texelsPerUnit > MAX_TEXELS_PER_PIXEL * pixelsPerUnit;
+    material_ = {.surface = surface, .wrap = wrap, .blended = blended, .halfSize = halfSize};
 }
 
 void Painter::dropTintIfWorthIt(const Rect& rect, Pixel color) {
@@ -168,20 +172,14 @@ void Painter::dropTintIfWorthIt(const Rect& rect, Pixel color) {
     Material untinted = material_;
     untinted.tinted = false;
     const bool large = rect.width * rect.height * std::abs(state_.transform.determinant()) >= MIN_UNTINTED_AREA;
-    if (large || (!list_.batches.empty() && list_.batches.back().material == untinted))
+    if (large || batcher_.endsWith(untinted))
         material_ = untinted;
 }
 
+/// Leaves out what is not in view.
 void Painter::add(const VertexQuad& quad) {
-    if (list_.batches.empty() || list_.batches.back().material != material_)
-        list_.batches.push_back({.material = material_, .firstQuad = list_.quads.size()});
-    ++list_.batches.back().quadCount;
-    list_.quads.push_back(quad);
-}
-
-bool Painter::inView(const VertexQuad& quad) const {
-    const std::array corners{positionOf(quad[0]), positionOf(quad[1]), positionOf(quad[2]), positionOf(quad[3])};
-    return Rect::around(corners).intersects(viewport_);
+    if (const Rect bounds = boundsOf(quad); bounds.intersects(viewport_))
+        batcher_.add(material_, quad, bounds);
 }
 
 } // namespace vrombo

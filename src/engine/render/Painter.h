@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Transform.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/BlendMode.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/FillMesher.h"
 
 namespace vrombo {
@@ -37,8 +37,6 @@ public:
         State outer_;
     };
 
-    Painter();
-
     /// Starts a new frame that covers `viewport` of the target.
     void begin(const Rect& viewport);
     /// From now on the viewport shows a stage of this logical size.
@@ -62,7 +60,9 @@ public:
     /// One quadrilateral whose positions are in the present space.
     void drawQuad(Surface& surface, VertexQuad quad);
 
-    const DrawList& list() const { return list_; }
+    /// Ends the frame. The list is good until the next one ends.
+    const DrawList& end() { return batcher_.sort(); }
+
     /// One mesher serves every shape, so that they share its working memory.
     FillMesher& fillMesher() { return fillMesher_; }
 
@@ -75,9 +75,8 @@ private:
     void use(Surface* surface, Wrap wrap, double texelsPerUnit);
     void dropTintIfWorthIt(const Rect& rect, Pixel color);
     void add(const VertexQuad& quad);
-    bool inView(const VertexQuad& quad) const;
 
-    DrawList list_;
+    Batcher batcher_;
     FillMesher fillMesher_;
     State state_;
     Rect viewport_;

@@ -1,10 +1,12 @@
 #include "engine/render/Bitmap.h"
 
 #include "base/Error.h"
+#include "engine/render/PngReader.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace vrombo {
@@ -68,11 +70,23 @@ SdlSurface wrap(Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
+Bitmap decodeJpeg(ByteView file, PixelSize size) {
+    const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                             SDL_FreeSurface);
+    if (!decoded)
+        throw Error("the picture is damaged ({})", IMG_GetError());
+
+    Bitmap bitmap(size.width, size.height);
+    if (SDL_BlitSurface(decoded.get(), nullptr, wrap(bitmap).get(), nullptr) != 0)
+        throw Error("the picture's pixels cannot be converted ({})", SDL_GetError());
+    return bitmap;
+}
+
 void premultiply(Pixel& pixel) {
-    if (pixel.a == 255)
+    if (pixel.a == 255 || std::bit_cast<std::uint32_t>(pixel) == 0)
         return;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-        *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    const auto fade = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    pixel = {fade(pixel.r), fade(pixel.g), fade(pixel.b), pixel.a};
 }
 
 void unpremultiply(Pixel& pixel) {
@@ -93,20 +107,18 @@ PixelSize measurePicture(ByteView file) {
     throw Error("not a PNG or JPEG picture");
 }
 
-Bitmap decodePicture(ByteView file) {
+void decodePicture(ByteView file, const StripSink& sink) {
     const PixelSize size = measurePicture(file);
-    const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                             SDL_FreeSurface);
-    if (!decoded)
-        throw Error("the picture is damaged ({})", IMG_GetError());
-
-    Bitmap bitmap(size.width, size.height);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, wrap(bitmap).get(), nullptr) != 0)
-        throw Error("the picture's pixels cannot be converted ({})", SDL_GetError());
-    for (Pixel& pixel : bitmap.pixels())
-        premultiply(pixel);
-    return bitmap;
+    if (asText(file).starts_with(JPEG_START)) {
+        Bitmap whole = decodeJpeg(file, size);
+        sink(whole, 0);
+        return;
+    }
+    readPng(file, [&](Bitmap& strip, int top) {
+        for (Pixel& pixel : strip.pixels())
+            premultiply(pixel);
+        sink(strip, top);
+    });
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path) {

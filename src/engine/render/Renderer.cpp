@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Text.h"
-#include "engine/render/Surface.h"
+#include "engine/render/Upload.h"
 
 #include <GLES3/gl3.h>
 // The extensions need the types of the core.
@@ -58,55 +58,26 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-/// The fast path of a software renderer (see `Material::tinted`) takes only textures in the byte order of its target.
-GLenum bestPixelFormat() {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && contains(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+bool driverSays(GLenum topic, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(topic));
+    return text && contains(text, word);
 }
 
-GLuint createTexture(const Bitmap& bitmap, GLenum format) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR); // or the driver keeps room for mipmaps
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width(), bitmap.height(), 0, format,
-                 GL_UNSIGNED_BYTE, bitmap.pixels().data());
-    return texture;
+/// The fast path of a software renderer (see `Material::tinted`) takes only textures in the byte order of its target.
+GLenum bestPixelFormat() {
+    return driverSays(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+}
+
+bool isPlainPicture(const Batch& batch) {
+    return !batch.material.tinted && batch.material.wrap == Wrap::Clamp;
 }
 
 } // namespace
 
-/// A surface's copies on the GPU. One of half the size is all that the camera's zoom needs and all that the padding of
-/// an atlas allows; choosing it per draw call is cheaper than a mipmap, which is chosen per pixel.
-class Surface::Upload {
-public:
-    Upload(std::weak_ptr<const bool> context, Bitmap bitmap, GLenum format) : context_(std::move(context)) {
-        if (format == GL_BGRA_EXT)
-            for (Pixel& pixel : bitmap.pixels())
-                std::swap(pixel.r, pixel.b);
-        textures_[0] = createTexture(bitmap, format);
-        if (bitmap.width() > 1 && bitmap.height() > 1)
-            bitmap = bitmap.halved();
-        textures_[1] = createTexture(bitmap, format);
-    }
-    Upload(const Upload&) = delete;
-    Upload& operator=(const Upload&) = delete;
-    ~Upload() {
-        if (!lost())
-            glDeleteTextures(textures_.size(), textures_.data());
-    }
-
-    bool lost() const { return context_.expired(); }
-    void bind(bool halfSize) const { glBindTexture(GL_TEXTURE_2D, textures_[halfSize]); }
-
-private:
-    std::weak_ptr<const bool> context_;
-    std::array<GLuint, 2> textures_{};
-};
-
 Renderer::Renderer()
     : plain_(link(PLAIN_SHADER)), tinted_(link(TINTED_SHADER)), untinted_(link(UNTINTED_SHADER)),
-      pixelFormat_(bestPixelFormat()) {
+      pixelFormat_(bestPixelFormat()), inSoftware_(driverSays(GL_RENDERER, "llvmpipe")) {
+    glReleaseShaderCompiler(); // its tables take several megabytes
     createBuffers();
     createSamplers();
     glDisable(GL_DITHER);
@@ -156,12 +127,22 @@ void Renderer::createSamplers() {
 }
 
 void Renderer::upload(Surface& surface) {
-    if (!surface.upload_ || surface.upload_->lost())
-        store(surface, surface.load());
+    if (surface.upload_ && !surface.upload_->lost())
+        return;
+    auto upload = std::make_shared<Surface::Upload>(alive_, surface.size(), pixelFormat_);
+    surface.source_([&](Bitmap& strip, int top) { upload->write(strip, top); });
+    surface.upload_ = std::move(upload);
 }
 
-void Renderer::store(Surface& surface, Bitmap bitmap) {
-    surface.upload_ = std::make_shared<Surface::Upload>(alive_, std::move(bitmap), pixelFormat_);
+void Renderer::uploadOrLeaveBlank(Surface& surface) {
+    try {
+        upload(surface);
+    } catch (const Error& error) {
+        logError("Renderer::draw>>{}", error.what());
+        Bitmap blank(1, 1);
+        surface.upload_ = std::make_shared<Surface::Upload>(alive_, blank.size(), pixelFormat_);
+        surface.upload_->write(blank, 0);
+    }
 }
 
 void Renderer::draw(const DrawList& list, PixelSize targetSize, const Rect& viewport) {
@@ -179,7 +160,16 @@ void Renderer::draw(const DrawList& list, PixelSize targetSize, const Rect& view
     }
 
     sendQuads(list.quads);
-    for (const Batch& batch : list.batches) {
+    const auto backdropEnd = std::ranges::find_if_not(list.batches, isPlainPicture);
+    drawBatches({list.batches.begin(), backdropEnd});
+    // A software renderer works on tiles of the target, and takes all of a tile off its fast path for one triangle.
+    if (inSoftware_ && backdropEnd != list.batches.begin())
+        glFlush();
+    drawBatches({backdropEnd, list.batches.end()});
+}
+
+void Renderer::drawBatches(std::span<const Batch> batches) {
+    for (const Batch& batch : batches) {
         select(batch.material);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
                        bufferOffset(batch.firstQuad * sizeof(QUAD_INDICES)));
@@ -200,25 +190,20 @@ void Renderer::sendQuads(const std::vector<VertexQuad>& quads) {
 }
 
 void Renderer::select(const Material& material) {
-    Surface* surface = material.surface;
-    if (material.blended)
+    bool blended = material.blended;
+    if (Surface* surface = material.surface) {
+        uploadOrLeaveBlank(*surface);
+        surface->upload_->bind(material.halfSize);
+        glBindSampler(0, samplers_[static_cast<std::size_t>(material.wrap)]);
+        glUseProgram(material.tinted ? tinted_.id : untinted_.id);
+        blended = blended && (material.tinted || !surface->upload_->opaque());
+    } else {
+        glUseProgram(plain_.id);
+    }
+    if (blended)
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    if (!surface) {
-        glUseProgram(plain_.id);
-        return;
-    }
-
-    try {
-        upload(*surface);
-    } catch (const Error& error) {
-        logError("Renderer::draw>>{}", error.what());
-        store(*surface, Bitmap(1, 1));
-    }
-    surface->upload_->bind(material.halfSize);
-    glBindSampler(0, samplers_[static_cast<std::size_t>(material.wrap)]);
-    glUseProgram(material.tinted ? tinted_.id : untinted_.id);
 }
 
 void Renderer::finish() {

@@ -35,8 +35,9 @@ private:
     static Program link(const char* fragmentShader);
     void createBuffers();
     void createSamplers();
-    void store(Surface& surface, Bitmap bitmap);
+    void uploadOrLeaveBlank(Surface& surface);
     void sendQuads(const std::vector<VertexQuad>& quads);
+    void drawBatches(std::span<const Batch> batches);
     void select(const Material& material);
 
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(); ///< uploads watch it
@@ -45,6 +46,7 @@ private:
     Program untinted_;
     std::array<unsigned, 3> samplers_{}; ///< by wrap
     unsigned pixelFormat_;
+    bool inSoftware_;
     std::size_t indexedQuads_ = 0;
 };
 

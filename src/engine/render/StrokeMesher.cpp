@@ -104,10 +104,8 @@ private:
     std::array<MeshVertex, 5> vertices(const Cut& cut) const {
         const bool solid = cut.fade == Vec2{};
         const auto on = [&](Side side, double v, double feather) {
-            return MeshVertex{cut.center + side.reach * half_,
-                              side.reach * feather + cut.fade,
-                              {(cut.travelled + side.along * half_) / period_, v},
-                              solid && feather <= 0};
+            return MeshVertex{cut.center + side.reach * half_, side.reach * feather + cut.fade,
+                              Vec2{(cut.travelled + side.along * half_) / period_, v}, solid && feather <= 0};
         };
         return {on(cut.left, 0, 0.5), on(cut.left, 0, -0.5), on({}, 0.5, 0), on(cut.right, 1, -0.5),
                 on(cut.right, 1, 0.5)};

@@ -11,16 +11,17 @@ namespace vrombo {
 /// first needs the pixels and again after a lost context.
 class Surface {
 public:
-    Surface(PixelSize size, std::function<Bitmap()> load) : size_(size), load_(std::move(load)) { ++liveCount_; }
-    ~Surface() { --liveCount_; }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
+    using Source = std::function<void(const StripSink&)>;
 
-    /// How many there are, on the GPU or not.
-    static std::size_t liveCount() { return liveCount_; }
+    Surface(PixelSize size, Source source) : size_(size), source_(std::move(source)) {}
+    /// For a picture that comes in one piece.
+    Surface(PixelSize size, std::function<Bitmap()> load)
+        : Surface(size, [load = std::move(load)](const StripSink& sink) {
+              Bitmap whole = load();
+              sink(whole, 0);
+          }) {}
 
     PixelSize size() const { return size_; }
-    Bitmap load() const { return load_(); }
 
     /// Tells the renderer that loading would now give other pixels.
     void invalidate() { upload_.reset(); }
@@ -32,7 +33,7 @@ private:
     static inline std::size_t liveCount_ = 0;
 
     PixelSize size_;
-    std::function<Bitmap()> load_;
+    Source source_;
     std::shared_ptr<Upload> upload_;
 };
 

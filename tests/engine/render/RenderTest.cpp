@@ -131,6 +131,57 @@ TEST_F(Render, PictureFilesKeepTheirAlphaAndBrokenOnesAreNamed) {
     }
 }
 
+TEST_F(Render, ATallFileArrivesWholeAtBothSizes) {
+    Bitmap ramp(9, 100);
+    for (int y = 0; y < ramp.height(); ++y)
+        std::fill_n(&ramp.at(0, y), ramp.width(), Pixel::of(2 * y * 0x010000 + 0x40));
+    savePng(ramp, dir / "ramp.png");
+    const TexturePtr texture = Texture::fromFile(dir / "ramp.png");
+    stage.add<Image>(texture);
+    const auto narrow = stage.add<Image>(texture);
+    narrow->x = 20;
+    narrow->scaleX = 0.4;
+
+    const Bitmap shot = device.screenshot();
+    for (int y = 0; y < ramp.height(); ++y)
+        for (const int x : {4, 21})
+            EXPECT_THAT(shot.at(x, y), Is(2 * y * 0x010000 + 0x40)) << x << ", " << y;
+}
+
+TEST_F(Render, AnInterlacedPaletteFileIsReadAndDamagedPixelsAreRefused) {
+    using namespace std::string_literals;
+    std::string png = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x03\0\0\x01\x32\x6F\xCD\x80"
+                      "\0\0\0\x06PLTE\xFF\0\0\0\0\xFF\x6C\xA1\xFD\x8E"
+                      "\0\0\0\x0CIDAT\x08\xD7\x63\x60\0\x01\x46\0\0\x08\0\x02\x93\x0C\x81\x4F"
+                      "\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    device.startPreloading();
+    writeTextFile(dir / "good.png", png);
+    stage.add<Image>(Texture::fromFile(dir / "good.png"));
+    const Bitmap shot = device.screenshot();
+    EXPECT_THAT(shot.at(1, 0), Is(RED));
+    EXPECT_THAT(shot.at(1, 1), Is(BLUE));
+
+    ++png[png.find("IDAT") + 7];
+    writeTextFile(dir / "bad.png", png);
+    EXPECT_THAT([&] { Texture::fromFile(dir / "bad.png"); }, ThrowsMessage<Error>(HasSubstr("bad.png")));
+}
+
+TEST_F(Render, LikeThingsShareADrawCallUnlessThatWouldPutOneUnderAnother) {
+    const TexturePtr blue = Texture::fromBitmap(Bitmap(10, 10, Pixel::of(BLUE)));
+    for (const double x : {0, 50, 100}) {
+        stage.add<Quad>(30, 30, RED)->x = x;
+        stage.add<Image>(blue)->x = x;
+    }
+    EXPECT_THAT(device.screenshot().at(105, 5), Is(BLUE));
+    EXPECT_EQ(device.drawCalls(), 2);
+
+    stage.add<Quad>(10, 10, GREEN)->x = 55;
+    const Bitmap shot = device.screenshot();
+    EXPECT_THAT(shot.at(52, 5), Is(BLUE));
+    EXPECT_THAT(shot.at(57, 5), Is(GREEN));
+    EXPECT_EQ(device.drawCalls(), 3);
+}
+
 TEST_F(Render, APictureThatVanishesBeforeItIsDrawnIsReportedOnce) {
     savePng(quarters(), dir / "gone.png");
     stage.add<Image>(Texture::fromFile(dir / "gone.png"));
@@ -218,7 +269,7 @@ TEST(Culling, ALongLevelSendsNoMoreThanAShortOne) {
         Painter painter;
         painter.begin({0, 0, 853, 480});
         level->render(painter);
-        return static_cast<double>(painter.list().quads.size());
+        return static_cast<double>(painter.end().quads.size());
     };
     EXPECT_GT(quadsSent(3000), 200);
     EXPECT_NEAR(quadsSent(60000), quadsSent(3000), 5);

@@ -98,41 +98,54 @@ void Rows::prepareSoft(Row& row, double lower, double upper) const {
 }
 
 void Rows::warmStart(double timeRatio) {
+    Motion motion = read(REAL);
     for (Row& row : rows()) {
         row.impulse *= timeRatio;
-        push(row.jacobian, row.impulse, &cpBody::v, &cpBody::w);
+        push(motion, row.jacobian, row.impulse);
     }
+    write(REAL, motion);
 }
 
 void Rows::solve() {
+    if (spring)
+        solveSoft();
+    else
+        solveStiff();
+}
+
+void Rows::solveStiff() {
+    Motion real = read(REAL);
+    Motion bias = read(BIAS);
     for (Row& row : rows()) {
         if (row.mass == 0)
             continue;
-        if (spring)
-            solveSoft(row);
-        else
-            solveStiff(row);
+        keepWithin(real, row, row.speed, row.impulse);
+        keepWithin(bias, row, row.biasSpeed, row.biasImpulse);
     }
+    write(REAL, real);
+    write(BIAS, bias);
 }
 
-void Rows::solveStiff(Row& row) {
-    const auto keepWithin = [&](Range range, double& total, cpVect cpBody::*linear, cpFloat cpBody::*angular) {
-        // Reckoned in momentum: what the bodies would do without this row, and the least that brings it into range.
-        const double unhindered = speedOf(row.jacobian, linear, angular) * row.mass - total;
-        const double needed = std::clamp(unhindered, range.low * row.mass, range.high * row.mass) - unhindered;
-        push(row.jacobian, needed - total, linear, angular);
-        total = needed;
-    };
-    keepWithin(row.speed, row.impulse, &cpBody::v, &cpBody::w);
-    keepWithin(row.biasSpeed, row.biasImpulse, &cpBody::v_bias, &cpBody::w_bias);
+inline void Rows::keepWithin(Motion& motion, const Row& row, Range range, double& total) const {
+    // Reckoned in momentum: what the bodies would do without this row, and the least that brings it into range.
+    const double unhindered = speedOf(motion, row.jacobian) * row.mass - total;
+    const double needed = std::clamp(unhindered, range.low * row.mass, range.high * row.mass) - unhindered;
+    push(motion, row.jacobian, needed - total);
+    total = needed;
 }
 
-void Rows::solveSoft(Row& row) {
-    const double lag = row.targetSpeed - speedOf(row.jacobian, &cpBody::v, &cpBody::w);
-    const double wanted = row.impulse * (1 - row.softness) + lag * row.mass;
-    const double total = std::clamp(wanted, row.impulseRange.low, row.impulseRange.high);
-    push(row.jacobian, total - row.impulse, &cpBody::v, &cpBody::w);
-    row.impulse = total;
+void Rows::solveSoft() {
+    Motion motion = read(REAL);
+    for (Row& row : rows()) {
+        if (row.mass == 0)
+            continue;
+        const double lag = row.targetSpeed - speedOf(motion, row.jacobian);
+        const double wanted = row.impulse * (1 - row.softness) + lag * row.mass;
+        const double total = std::clamp(wanted, row.impulseRange.low, row.impulseRange.high);
+        push(motion, row.jacobian, total - row.impulse);
+        row.impulse = total;
+    }
+    write(REAL, motion);
 }
 
 void Rows::forget() {
@@ -144,16 +157,28 @@ double Rows::coupling(const Jacobian& a, const Jacobian& b) const {
            a.angular2 * b.angular2 * body2_.i_inv;
 }
 
-double Rows::speedOf(const Jacobian& jacobian, cpVect cpBody::*linear, cpFloat cpBody::*angular) const {
-    return dot(jacobian.linear, fromNative(body2_.*linear) - fromNative(body1_.*linear)) +
-           jacobian.angular1 * body1_.*angular + jacobian.angular2 * body2_.*angular;
+inline Rows::Motion Rows::read(Velocity velocity) const {
+    return {fromNative(body1_.*velocity.linear), fromNative(body2_.*velocity.linear), body1_.*velocity.angular,
+            body2_.*velocity.angular};
 }
 
-void Rows::push(const Jacobian& jacobian, double impulse, cpVect cpBody::*linear, cpFloat cpBody::*angular) {
-    body1_.*linear = toNative(fromNative(body1_.*linear) - jacobian.linear * (impulse * body1_.m_inv));
-    body2_.*linear = toNative(fromNative(body2_.*linear) + jacobian.linear * (impulse * body2_.m_inv));
-    body1_.*angular += jacobian.angular1 * impulse * body1_.i_inv;
-    body2_.*angular += jacobian.angular2 * impulse * body2_.i_inv;
+inline void Rows::write(Velocity velocity, const Motion& motion) {
+    body1_.*velocity.linear = toNative(motion.linear1);
+    body2_.*velocity.linear = toNative(motion.linear2);
+    body1_.*velocity.angular = motion.angular1;
+    body2_.*velocity.angular = motion.angular2;
+}
+
+inline double Rows::speedOf(const Motion& motion, const Jacobian& jacobian) {
+    return dot(jacobian.linear, motion.linear2 - motion.linear1) + jacobian.angular1 * motion.angular1 +
+           jacobian.angular2 * motion.angular2;
+}
+
+inline void Rows::push(Motion& motion, const Jacobian& jacobian, double impulse) const {
+    motion.linear1 -= jacobian.linear * (impulse * body1_.m_inv);
+    motion.linear2 += jacobian.linear * (impulse * body2_.m_inv);
+    motion.angular1 += jacobian.angular1 * impulse * body1_.i_inv;
+    motion.angular2 += jacobian.angular2 * impulse * body2_.i_inv;
 }
 
 } // namespace vrombo::physics

@@ -50,6 +50,22 @@ private:
         double angular2 = 0;
     };
 
+    /// Where a body keeps one of its two velocities.
+    struct Velocity {
+        cpVect cpBody::*linear;
+        cpFloat cpBody::*angular;
+    };
+    static constexpr Velocity REAL{&cpBody::v, &cpBody::w};
+    static constexpr Velocity BIAS{&cpBody::v_bias, &cpBody::w_bias};
+
+    /// One velocity of both bodies, copied out so that it can stay in registers from row to row.
+    struct Motion {
+        Vec2 linear1;
+        Vec2 linear2;
+        double angular1 = 0;
+        double angular2 = 0;
+    };
+
     struct Row {
         Jacobian jacobian;
         double value = 0;
@@ -71,13 +87,16 @@ private:
     Row& add(Jacobian jacobian, double value, double lower, double upper);
     void prepareStiff(Row& row, double lower, double upper) const;
     void prepareSoft(Row& row, double lower, double upper) const;
-    void solveStiff(Row& row);
-    void solveSoft(Row& row);
+    void solveStiff();
+    void solveSoft();
+    void keepWithin(Motion& motion, const Row& row, Range range, double& total) const;
 
     /// The speed along `a` that a unit impulse along `b` causes.
     double coupling(const Jacobian& a, const Jacobian& b) const;
-    double speedOf(const Jacobian& jacobian, cpVect cpBody::*linear, cpFloat cpBody::*angular) const;
-    void push(const Jacobian& jacobian, double impulse, cpVect cpBody::*linear, cpFloat cpBody::*angular);
+    Motion read(Velocity velocity) const;
+    void write(Velocity velocity, const Motion& motion);
+    static double speedOf(const Motion& motion, const Jacobian& jacobian);
+    void push(Motion& motion, const Jacobian& jacobian, double impulse) const;
     std::span<Row> rows() { return {rows_.data(), count_}; }
 
     cpBody& body1_;
