@@ -9,7 +9,7 @@ namespace vrombo {
 
 namespace {
 
-constexpr double AWKWARD_NUMBERS[] = {0,   1,   -1,   2,    0.5,    1e-4,  1e-12, 1e-300, 360,      1e4,
+constexpr double AWKWARD_NUMBERS[] = {0,   1,   -1,   2,   0.5,    1e-4,  1e-12, 1e-300, 360,      1e4,
                                       1e5, 9e5, -9e5, 1e7, 0x1p31, -1e12, 1e38,  1e308,  INFINITY, NAN};
 
 template <class List>

@@ -25,7 +25,8 @@ TEST_P(Fuzz, SurvivesMutantsOfSoundInput) {
     EXPECT_LT(taken, inputs);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(FUZZ_TARGETS), [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(FUZZ_TARGETS),
+                         [](const auto& test) { return std::string(test.param); });
 
 } // namespace
 } // namespace vrombo

@@ -93,7 +93,8 @@ struct Machine {
     TestApp app;
     const fs::path saveDir = app.options().saveDir;
     TempDir scratch;
-    Process server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 180x120x24 2>/dev/null"}, scratch / "display"};
+    Process server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 180x120x24 2>/dev/null"},
+                   scratch / "display"};
     std::string display;
     std::optional<Process> game;
 };

@@ -13,8 +13,8 @@ constexpr int FRAMES_PER_MOOD = 200; // on average
 constexpr std::array DEEDS_PER_FRAME{0.01, 0.03, 0.1, 0.3, 3.0};
 constexpr auto KEYS = std::to_array<unsigned>(
     {keys::UP, keys::DOWN, keys::LEFT, keys::RIGHT, keys::SPACE, keys::BACK, keys::ENTER, 'W', 'A', 'P', 'Q', 'R'});
-constexpr std::array VIDEO_CODES{"AdStarted",  "AdFinished|true",      "AdFinished|false", "AdFinished",
-                                 "V4VCReward", "AdAvailabilityChange", ""};
+constexpr std::array VIDEO_CODES{
+    "AdStarted", "AdFinished|true", "AdFinished|false", "AdFinished", "V4VCReward", "AdAvailabilityChange", ""};
 
 template <class List>
 auto anyOf(const List& list, Random& random) {

@@ -1,3 +1,4 @@
+#include "reliability/Monkey.h"
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -9,7 +10,6 @@
 #include "game/data/RacesData.h"
 #include "game/gui/shop/BikePrices.h"
 #include "game/states/Routes.h"
-#include "reliability/Monkey.h"
 #include "reliability/Progress.h"
 #include "reliability/Trial.h"
 #include "support/LoopbackServer.h"
@@ -26,7 +26,7 @@ constexpr PixelSize SCREENS[] = {{960, 640}, {1280, 720}, {1024, 768}, {1200, 54
 constexpr int FRAMES_PER_CHECK = 30;
 constexpr int FRAMES_PER_ESCAPE = 1500;
 constexpr int FRAMES_PER_DRAWING = 10'000; // on average
-constexpr int FRAMES_PER_LAUNCH = 25'000; // at most
+constexpr int FRAMES_PER_LAUNCH = 25'000;  // at most
 constexpr int LAUNCHES_PER_SAVE = 5;
 
 /// One launch of the game in the hands of a monkey. It throws at the first promise that the game breaks.
@@ -35,7 +35,8 @@ public:
     Launch(const DeviceOptions& options, Random& random)
         : progress_(Progress::onDisk(options.saveDir)), game_(options), random_(random), monkey_(game_, random) {
         const std::string picture = server_.serve("/ad.jpg", {readTextFile(bakedAppDir() / "data/banner/cyber.jpg")});
-        server_.serve("/18", {fmt::format(R"(<ads><ad slotid="InterstitialAd1" adurl="a" imgurl="{}"/></ads>)", picture)});
+        server_.serve("/18",
+                      {fmt::format(R"(<ads><ad slotid="InterstitialAd1" adurl="a" imgurl="{}"/></ads>)", picture)});
         Product::instance().houseAdUrl = server_.url("/");
     }
 

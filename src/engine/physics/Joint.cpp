@@ -50,7 +50,8 @@ Vec2 requireAnchor(Vec2 anchor) {
 } // namespace
 
 Joint::Joint(Body& body1, Body& body2)
-    : body1_(body1.shared_from_this()), body2_(body2.shared_from_this()), native_(std::make_unique<NativeJoint>(*this)) {
+    : body1_(body1.shared_from_this()), body2_(body2.shared_from_this()),
+      native_(std::make_unique<NativeJoint>(*this)) {
     if (&body1 == &body2)
         throw Error("a joint needs two different bodies");
     body1.joints_.push_back(this);

@@ -13,13 +13,19 @@ class Surface {
 public:
     using Source = std::function<void(const StripSink&)>;
 
-    Surface(PixelSize size, Source source) : size_(size), source_(std::move(source)) {}
+    Surface(PixelSize size, Source source) : size_(size), source_(std::move(source)) { ++liveCount_; }
     /// For a picture that comes in one piece.
     Surface(PixelSize size, std::function<Bitmap()> load)
         : Surface(size, [load = std::move(load)](const StripSink& sink) {
               Bitmap whole = load();
               sink(whole, 0);
           }) {}
+    ~Surface() { --liveCount_; }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    /// How many there are, on the GPU or not.
+    static std::size_t liveCount() { return liveCount_; }
 
     PixelSize size() const { return size_; }
 

@@ -152,6 +152,7 @@ TEST_F(TerrainTest, WaterFloatsABarrelAndRollsOnlyOnceSwitchedOn) {
     race.run(6);
     EXPECT_NEAR(race.find<DynamicBodyObject>(1).body->position().y, 0, 3) << "half as dense, so half under";
 
+    race.screenshot(); // the first drawing uploads the pictures, and may order a batch before it knows its opacity
     const auto still = surface();
     race.run(0.5);
     EXPECT_TRUE(surface() == still);

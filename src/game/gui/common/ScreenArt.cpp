@@ -74,7 +74,8 @@ std::shared_ptr<Armature> ScreenArt::addArmature(Sprite& parent, std::string_vie
 }
 
 std::shared_ptr<ParticleSystem> ScreenArt::addHeadFlames(Sprite& parent) const {
-    return parent.add<ParticleSystem>(EmitterConfig::parse(requireXml(assets_, HEAD_FLAMES)), texture(assetName(HEAD_FLAMES)));
+    return parent.add<ParticleSystem>(EmitterConfig::parse(requireXml(assets_, HEAD_FLAMES)),
+                                      texture(assetName(HEAD_FLAMES)));
 }
 
 } // namespace vrombo

@@ -11,7 +11,7 @@ struct BikeSkin {
     enum Depth { ABOVE, BELOW };
     enum Extra {
         NONE,
-        TRAILS,      ///< behind the wheels, in place of exhaust smoke
+        TRAILS, ///< behind the wheels, in place of exhaust smoke
         HEAD_FLAMES,
     };
 

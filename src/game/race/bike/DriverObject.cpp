@@ -30,7 +30,8 @@ DriverObject::DriverObject(const CarParams& params, const BikeGeometry& geometry
     : dx_(params.driverDx), dy_(params.driverDy) {
     createMass(params, frame);
     const Vec2 origin = frame.position();
-    parts[TORSO] = std::make_shared<DriverPartObject>(geometry.driver_corpse, "driver_corpse", CbTypes::DRIVER_PART, frame);
+    parts[TORSO] =
+        std::make_shared<DriverPartObject>(geometry.driver_corpse, "driver_corpse", CbTypes::DRIVER_PART, frame);
     parts[HEAD] = std::make_shared<DriverPartObject>(geometry.driver_head, "driver_head", CbTypes::DRIVER, frame);
     parts[HEAD]->createJoints(*parts[TORSO], origin + geometry.head_joint);
     createLimbs(parts, *parts[TORSO], geometry, frame);

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/physics/Compound.h"
-#include "game/race/world/Timing.h"
 #include "game/race/physics/BodyData.h"
+#include "game/race/world/Timing.h"
 
 #include <algorithm>
 #include <utility>

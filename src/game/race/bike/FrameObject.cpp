@@ -24,7 +24,8 @@ physics::BodyPtr createBody(const CarParams& params, const BikeGeometry& geometr
     physics::BodyPtr body = physics::Body::create(physics::BodyType::Dynamic, start);
     body->addTags(CbTypes::BODY_COLLIDER);
 
-    const physics::ShapeDef ballast{Materials::DEFAULT.withFriction(0).withDensity(params.bodyDensity), Filters::NOTHING};
+    const physics::ShapeDef ballast{Materials::DEFAULT.withFriction(0).withDensity(params.bodyDensity),
+                                    Filters::NOTHING};
     if (params.bodyMassType == 0) {
         body->addBox(params.bodyW / 2, params.bodyH, ballast, {-params.wheelBackDx, 0});
         body->addBox(params.bodyW / 2, params.bodyH, ballast, {params.wheelFrontDx, 0});

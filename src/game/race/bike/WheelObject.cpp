@@ -72,7 +72,8 @@ WheelObject::WheelObject(const CarParams& bike, bool isBack, physics::Body& fram
 
     lineJoint_.emplace(frame, *body, Vec2{params.x, params.axisY}, Vec2{}, Vec2::polar(params.axisAngle), 0,
                        params.axisLen);
-    distanceJoint_.emplace(frame, *body, Vec2{params.x, params.damperY}, Vec2{}, params.damperLen, 2 * params.damperLen);
+    distanceJoint_.emplace(frame, *body, Vec2{params.x, params.damperY}, Vec2{}, params.damperLen,
+                           2 * params.damperLen);
     distanceJoint_->setSpring(params.damper);
 }
 

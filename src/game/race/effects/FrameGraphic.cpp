@@ -5,7 +5,7 @@
 namespace vrombo {
 namespace {
 
-constexpr double BASE_VEL = -50;       // px/s
+constexpr double BASE_VEL = -50;   // px/s
 constexpr double GRAVITY_Y = -500; // px/s^2
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr double PART_SPEED = 128;       // px/s, at least
 constexpr double PART_DELTA = 64;        // px/s more, at most
 constexpr double ANGLE_DELTA = 0.1 * PI; // off the normal, at most
 constexpr double SCATTER = 8;            // px from the point of contact
-constexpr double GRAVITY_Y = 500;   // px/s^2
+constexpr double GRAVITY_Y = 500;        // px/s^2
 
 } // namespace
 

@@ -3,9 +3,9 @@
 #include "base/Math.h"
 #include "engine/display/DisplayObject.h"
 #include "game/race/objects/BodyQuery.h"
-#include "game/race/world/Timing.h"
 #include "game/race/physics/BodyData.h"
 #include "game/race/physics/CbTypes.h"
+#include "game/race/world/Timing.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "base/Math.h"
 #include "engine/display/DisplayObject.h"
 #include "game/race/objects/BodyQuery.h"
-#include "game/race/world/Timing.h"
 #include "game/race/physics/Filters.h"
 #include "game/race/physics/Materials.h"
+#include "game/race/world/Timing.h"
 
 #include <limits>
 

@@ -32,7 +32,7 @@ private:
         std::vector<Vec2> points; // in the world
         double speed;             // px/s
         double position;          // px along the path at the start
-        double baseStartTime;         // s
+        double baseStartTime;     // s
         double sideWait;          // s at each end
         double sideAngle;         // rad, turned at the far end and taken back at the first
         bool cycle;
@@ -66,7 +66,7 @@ private:
     int pointDir_ = 1; ///< along the list or against it
     Vec2 velocity_;
     double timeToPoint_ = 0; // s
-    double startTime_ = 0;    // s left to wait
+    double startTime_ = 0;   // s left to wait
     double angleSpeed_ = 0;  // rad/s of the turn during this wait
     double sideTarget_ = 0;  // rad
 };

@@ -21,7 +21,7 @@ private:
     Vec2 center_;
     double impulse_ = 0; // at the centre; it falls to 0 at `radius_`
     double radius_ = 0;  // px
-    int count_ = 0; // rays
+    int count_ = 0;      // rays
     bool stones_ = false;
 };
 

@@ -18,7 +18,8 @@ void ToggleObject::create(const ObjectRecord& record) {
     safeId = params.integer("safeId");
     deactivated_ = params.isTrue("off");
 
-    body = createSensorBox(params, Filters::TOGGLE, deactivated_ ? CbTypes::TOGGLE | CbTypes::TOGGLE_OFF : CbTypes::TOGGLE);
+    body = createSensorBox(params, Filters::TOGGLE,
+                           deactivated_ ? CbTypes::TOGGLE | CbTypes::TOGGLE_OFF : CbTypes::TOGGLE);
     body->userData.get<ToggleData>().collideCallback = [this](bool entering, bool riderDead) {
         entering ? enter(riderDead) : leave();
     };

@@ -18,7 +18,7 @@ private:
     void leave();
     void letGo();
 
-    int id_ = 0; ///< the group that an entry switches on
+    int id_ = 0;      ///< the group that an entry switches on
     int id_off_ = -1; ///< and the one that it switches off
     int sndId_ = 0;
     bool deactivated_ = false; ///< a hold trigger: leaving it deactivates `id_` again

@@ -47,8 +47,9 @@ protected:
         body->userData.get<SafePointData>() = {7, [this] { log += "flag "; }};
         body->userData.get<BoostPadData>() = {2, 5, [this] { return log.empty(); }};
         body->userData.get<GeyserData>() = {{0, -300}};
-        body->userData.get<ToggleData>() = {
-            [this](bool entering, bool riderDead) { log += !entering ? "leave " : riderDead ? "drift " : "enter "; }};
+        body->userData.get<ToggleData>() = {[this](bool entering, bool riderDead) {
+            log += !entering ? "leave " : riderDead ? "drift " : "enter ";
+        }};
         TorsaPhysics::space().add(*body);
         return body;
     }
@@ -56,7 +57,8 @@ protected:
     /// A body of the bike on its way through the object.
     BodyPtr addPart(Tags tag) {
         const bool rider = tag.matches(CbTypes::DRIVER | CbTypes::DRIVER_PART);
-        BodyPtr body = TorsaUtil::createCircleBody(Dynamic, rider ? Filters::DRIVER_PART : Filters::WHEEL, false, 10, {}, 0, tag);
+        BodyPtr body =
+            TorsaUtil::createCircleBody(Dynamic, rider ? Filters::DRIVER_PART : Filters::WHEEL, false, 10, {}, 0, tag);
         body->userData.get<BikeBodyData>().handler = this;
         body->setVelocity({200, 0});
         TorsaPhysics::space().add(*body);
@@ -96,8 +98,10 @@ TEST_F(ContactRules, EachBodyOfTheBikeMeetsEachObjectInItsOwnWay) {
         {TOGGLE | TOGGLE_OFF, "enter leave ", "", ""},
     };
     for (const auto& row : table) {
-        for (const auto& [part, expected] :
-             {std::pair{WHEEL, row.machine}, {BODY_COLLIDER, row.machine}, {DRIVER_PART, row.limb}, {DRIVER, row.head}}) {
+        for (const auto& [part, expected] : {std::pair{WHEEL, row.machine},
+                                             {BODY_COLLIDER, row.machine},
+                                             {DRIVER_PART, row.limb},
+                                             {DRIVER, row.head}}) {
             addObject(row.object);
             addPart(part);
             EXPECT_EQ(play(), expected) << "row " << &row - table;
