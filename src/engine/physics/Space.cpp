@@ -25,7 +25,6 @@ constexpr double POINT_TOLERANCE = 1e-6; // px
 void makeSolver(NativeSpace& native, Vec2 gravity) {
     const MutedStdout muted; // the packaged library prints a banner with its first space
     native.space.reset(cpSpaceNew());
-    native.entries = 0;
     cpSpace& space = *native.space;
     space.gravity = toNative(gravity);
     space.iterations = ITERATIONS;

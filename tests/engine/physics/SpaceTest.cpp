@@ -133,6 +133,13 @@ TEST_F(Queries, APointFindsEveryKindOfShapeOldestBodyFirst) {
     solid->setPosition({300, 0});
     space.bodiesUnderPoint({300, 0}, found);
     EXPECT_THAT(found, ElementsAre(solid.get()));
+
+    // A body that comes back after a clear is still older than one made since, and is found once.
+    space.clear();
+    const BodyPtr newcomer = ball({300, 0}, 5);
+    space.add(*solid);
+    space.bodiesUnderPoint({300, 0}, found);
+    EXPECT_THAT(found, ElementsAre(solid.get(), newcomer.get()));
 }
 
 TEST_F(Queries, ARayStopsAtTheNearestSolidWithinReach) {

@@ -38,6 +38,7 @@ struct NativeShape {
 struct NativeSpace {
     std::unique_ptr<cpSpace, decltype(&cpSpaceFree)> space{nullptr, cpSpaceFree};
     std::uint64_t step = 0;
+    /// Bodies that have entered, counted on across a clear, so that a body that comes back is older than newcomers.
     std::uint64_t entries = 0;
     int jointCount = 0;
     Interactions interactions;
