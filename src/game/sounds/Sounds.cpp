@@ -77,8 +77,8 @@ void Sounds::loadIngameSfx(const Scope& owner, std::function<void()> readyCallba
 }
 
 void Sounds::loadSet(Set& set, const Scope& owner, std::function<void()> readyCallback) {
-    if (set.state == Set::State::Ready) {
-        readyCallback();
+    if (set.state == Set::State::Reported || set.state == Set::State::Ready) {
+        readyCallback(); // once under way, a set counts as ready, though what has not come yet plays nothing
         return;
     }
     set.ready.addOnce(owner, std::move(readyCallback));
@@ -86,7 +86,11 @@ void Sounds::loadSet(Set& set, const Scope& owner, std::function<void()> readyCa
         return;
     for (const std::string_view path : set.files)
         assets_.enqueue("./sounds/", {path});
-    assets_.load(set.load, [this, &set] {
+    assets_.loadQueue(set.load, [this, &set](double ratio) {
+        if (ratio < 1) {
+            set.state = Set::State::Reported;
+            return;
+        }
         for (const std::string_view path : set.files)
             makeSound(path);
         set.state = Set::State::Ready;

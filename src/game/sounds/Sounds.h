@@ -111,7 +111,8 @@ private:
 
     /// Files that are loaded together.
     struct Set {
-        enum class State { Absent, Loading, Ready };
+        /// Reported: the load has told its first progress, and the set counts as ready.
+        enum class State { Absent, Loading, Reported, Ready };
 
         std::span<const std::string_view> files;
         State state = State::Absent;

@@ -117,6 +117,21 @@ TEST_F(SoundsTest, ImpactsSoundOnlyInViewAndNotTooOften) {
     EXPECT_THAT(hear(), ElementsAre("barrel_hit1"));
 }
 
+TEST_F(SoundsTest, ASetCountsAsReadyOnceItsLoadHasReportedProgress) {
+    // Longer than one frame's share of reading, so that the load reports before it ends.
+    writeFile(dir / "sounds/stunts/flip_01.mp3", encodeMp3(sineFrames(hertzOf("stunts/flip_01"), 40, TONE_AMPLITUDE)));
+    int first = 0;
+    int second = 0;
+    sounds.loadIngameSfx(scope, [&] { ++first; });
+    headless.advance(1.0 / 60);
+    sounds.loadIngameSfx(scope, [&] { ++second; });
+    EXPECT_EQ(second, 1) << "at once";
+    EXPECT_EQ(first, 0);
+    headless.advance(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(SoundsTest, ClearingTheMenuWhileItLoadsKeepsItsMusicOutOfTheRace) {
     sounds.loadMenuSfx(scope, [] { ADD_FAILURE(); });
     sounds.menuClear();
