@@ -118,7 +118,7 @@ Snd** Sounds::fieldFor(std::string_view key) {
         {"menu_track", &menuTrack_.snd},
         {"game_track", &gameTrack_.snd},
         {"button", &button_},
-        {"hooray", &hooray_},
+        {"hooray", &hooray},
         {"engine_loop", &engine_loop},
         {"accel01", &accel01},
         {"accel02", &accel02},
@@ -181,7 +181,7 @@ void Sounds::playSndById(int sndId) {
     if (sndId == 0)
         playFly();
     else if (sndId == 1)
-        hooray_->play();
+        hooray->play();
 }
 
 void Sounds::playSnd(std::string_view key, double x, double y) {

@@ -84,6 +84,7 @@ public:
     Snd* stones = &silence_;
     Snd* safepoint = &silence_;
     Snd* star = &silence_;
+    Snd* hooray = &silence_; // a trigger's cheer
 
 private:
     /// Sounds that are taken in turn.
@@ -137,7 +138,6 @@ private:
     Track menuTrack_{&silence_};
     Track gameTrack_{&silence_};
     Snd* button_ = &silence_;
-    Snd* hooray_ = &silence_;
     Rotation flips_;
     Rotation dies_;
     Rotation flies_;

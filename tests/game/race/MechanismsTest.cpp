@@ -8,7 +8,9 @@
 #include "game/race/objects/RemovedBodyObjects.h"
 #include "game/race/terrain/PlankObject.h"
 #include "game/race/terrain/ShaperObject.h"
+#include "game/sounds/Sounds.h"
 #include "support/RaceFixture.h"
+#include "support/TestSounds.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,16 @@ namespace {
 struct Listener : GameObject, IActivatable {
     void activate(bool value) override { heard += value ? '+' : '-'; }
     std::string heard;
+};
+
+/// Takes the place of a sound of the catalogue while it lives, so that `isPlaying` tells of that sound alone.
+struct StandIn {
+    explicit StandIn(Snd*& field) : field(field), shipped(std::exchange(field, &sound)) {}
+    ~StandIn() { field = shipped; }
+
+    Snd sound{[] { return levelSound(0.1F, 10); }};
+    Snd*& field;
+    Snd* shipped;
 };
 
 ObjectRecord trigger(double x, std::string_view members) {
@@ -121,6 +133,23 @@ TEST_F(MechanismsTest, ARestartInsideAHoldTriggerEntersItAnew) {
     race.restart();
     race.run(0.5);
     EXPECT_EQ(held, "+++-+++");
+}
+
+TEST_F(MechanismsTest, ATriggerCheersAtTheFirstEntryAfterEachRestartDeadOrAlive) {
+    StandIn standIn(Sounds::instance().hooray);
+    Snd& cheer = standIn.sound;
+    buildTrack({trigger(1200, R"("id": -1, "sndId": 1)")});
+    ASSERT_TRUE(rideTo(1000));
+    EXPECT_FALSE(cheer.isPlaying());
+    ASSERT_TRUE(rideTo(1500));
+    EXPECT_EQ(cheer.channelList().size(), 1U) << "for the frame and both wheels";
+
+    cheer.stop();
+    race.restart();
+    ASSERT_TRUE(rideTo(1000, 900));
+    race.bike().processDriverGround();
+    ASSERT_TRUE(race.runUntil([&] { return race.bike().frame->body->position().x > 1400; }));
+    EXPECT_EQ(cheer.channelList().size(), 1U);
 }
 
 TEST_F(MechanismsTest, AMotorRunsForItsTimeOncePerSwitchOn) {

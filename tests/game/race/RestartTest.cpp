@@ -50,6 +50,11 @@ LevelRecord everyObject() {
             at("Tnt0", 1700, -60, R"(, "physic": 1, "impulse": 1500, "radius": 200, "count": 16)"),
             at("RemovedCrate", 1760, -60),
             at("GeyserE", 1900, -400, R"(, "width": 200, "height": 50, "speed": 900)"),
+            // Carried, a prop frozen from the start and a shape hidden from the start stay so after a restart.
+            at("BarrelE", 2300, -600, R"(, "active": false)"),
+            along("MoverPather", {{2300, -600}, {2300, -700}}, R"("id": 1, "speed": 50, "position": 0)"),
+            along("LandscapeShaper", box(2400, -600), R"("id": 2, "rem": false)"),
+            along("MoverPather", {{2440, -585}, {2440, -685}}, R"("id": 1, "speed": 50, "position": 0)"),
             at("CameraZoneE", 1400, -200, R"(, "width": 1600, "height": 900)"),
             at("ToggleE", 1100, -50, R"(, "width": 20, "height": 100, "id_off": 2)"),
             record("ToggleE", R"("x": 5000, "y": -50, "width": 7000, "height": 400, "id": 3, "off": 1, "safeId": 5)"),

@@ -38,6 +38,19 @@ TEST_F(TerrainTest, TurnedGroundIsSolidDrawnAndFollowedWhereItLies) {
     EXPECT_NEAR(drawn.bottom(), 300 + 480, 1e-6);
 }
 
+TEST_F(TerrainTest, GroundOfNoThicknessHasNoBodyButIsDrawnAndFollowed) {
+    for (const double thick : {0.0, -30.0}) {
+        race.buildWithoutBike(levelOf({record(
+            "GroundPather", {{0, 0}, {400, -100}},
+            fmt::format(R"("physic": 1, "thick": {}, "shape": 1, "camera": 1, "cameraOffsetY": -50)", thick))}));
+        ASSERT_THAT(race.report().problems(), testing::IsEmpty()) << thick;
+        const GroundObject& line = race.find<GroundObject>();
+        EXPECT_FALSE(line.body);
+        EXPECT_TRUE(line.graphic);
+        EXPECT_NEAR(CameraPaths::instance().getPathPointXY(200, -200).value(), -100, 1e-6);
+    }
+}
+
 TEST_F(TerrainTest, NeighbouringFillsShareOneTextureGrid) {
     const auto picture = [&](const std::vector<std::vector<Vec2>>& outlines) {
         std::vector<ObjectRecord> records{startAt({-100, 100})};

@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/Math.h"
-#include "engine/display/DisplayObject.h"
 #include "game/race/objects/BodyQuery.h"
 #include "game/race/physics/Filters.h"
 #include "game/race/physics/Materials.h"
@@ -84,11 +83,10 @@ void MoverPatherObject::switchOff(int dir) {
 void MoverPatherObject::restart() {
     if (!carrier_)
         return;
+    // Only the pose is the mover's to put back. A carried body comes from an earlier record, which has restarted
+    // already and left it in the space or out of it, seen or hidden, as it was at the level start; the mover's own
+    // circle never leaves the space.
     rewind();
-    // A switch may have removed the shape that it carries.
-    TorsaPhysics::space().add(*carrier_);
-    if (const auto picture = carrier_->userData.get<BodyGraphic>().graphic.lock())
-        picture->visible = true;
 }
 
 void MoverPatherObject::release() {

@@ -16,8 +16,11 @@ namespace {
 /// On the coast, ground with this line stands in front of the bike.
 constexpr int METAL_LINE = 3;
 
+/// Null for ground of no thickness, which is only drawn and followed.
 physics::BodyPtr createSolid(const Outline& line, const Params& params) {
-    const double thick = params.has("thick") ? params.positive("thick") : PhysicUtil::DEFAULT_GROUND_THICKNESS;
+    const double thick = params.number("thick", PhysicUtil::DEFAULT_GROUND_THICKNESS); // px
+    if (thick <= 0)
+        return nullptr;
     std::optional<double> direction;
     if (params.isTrue("directed"))
         direction = toRadians(params.number("direction"));

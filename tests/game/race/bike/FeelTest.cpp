@@ -112,24 +112,36 @@ TEST_F(Feel, TheSuspensionSwallowsAHighDropAndACrookedLanding) {
 }
 
 TEST_F(Feel, ItRidesALoop) {
-    // The way in lies before the way out, as if beside it: a trigger at the top takes it away.
-    const auto arc = [](int from, int to) {
+    // The way in crosses the way out. At the top a trigger takes the way in away and lifts the way out into place from
+    // far below, where it has waited out of the bike's path.
+    constexpr Vec2 CENTRE{1000, -220};
+    constexpr double RADIUS = 220;
+    constexpr Vec2 BELOW{0, 800};
+    const auto arc = [&](int from, int to, double radius, Vec2 shift) {
         std::vector<Vec2> points;
         for (int degrees = from; degrees <= to; degrees += 10)
-            points.push_back(Vec2{1000, -220} + Vec2::polar(toRadians(90 - degrees), 220));
+            points.push_back(CENTRE + shift + Vec2::polar(toRadians(90 - degrees), radius));
         return points;
     };
-    std::vector<Vec2> entry = arc(0, 90);
-    entry.push_back({1220, 0});
-    onFlat({record("LandscapeShaper", entry, R"("physic": true, "isStatic": true, "id": 1)"),
-            record("GroundPather", arc(90, 270), R"("physic": true, "thick": 30)"),
+    std::vector<Vec2> wayIn = arc(0, 90, RADIUS, {});
+    wayIn.push_back({1220, 0});
+    std::vector<Vec2> wayOut = arc(270, 360, RADIUS, BELOW);
+    const std::vector<Vec2> wayOutUnder = arc(270, 360, RADIUS + 30, BELOW);
+    wayOut.insert(wayOut.end(), wayOutUnder.rbegin(), wayOutUnder.rend());
+    const Vec2 lift = CENTRE + BELOW + Vec2::polar(toRadians(90 - 315), RADIUS + 15);
+    onFlat({record("LandscapeShaper", wayIn, R"("physic": true, "isStatic": true, "id": 1)"),
+            record("GroundPather", arc(90, 270, RADIUS, {}), R"("physic": true, "thick": 30)"),
+            record("LandscapeShaper", wayOut, R"("physic": true, "id": -1)"),
+            record("MoverPather", std::vector{lift, lift - BELOW},
+                   R"("speed": 8000, "position": 0, "stopOnEnd": 1, "id": 1)"),
             record("ToggleE", R"("x": 1000, "y": -400, "width": 40, "height": 80, "id": 1)")});
     ride(1);
     ASSERT_TRUE(runUntil([&] { return pitch() < -45; }));
     EXPECT_TRUE(runUntil([&] {
         EXPECT_TRUE(bike().backWheel->isTouchingGround() || bike().frontWheel->isTouchingGround()) << pitch();
-        return pitch() < -260;
+        return bike().x > 1600;
     }));
+    EXPECT_NEAR(pitch(), -360, 10);
     EXPECT_FALSE(bike().dead);
 }
 
