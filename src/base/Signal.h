@@ -64,8 +64,10 @@ public:
         removeIf([&](const Slot& slot) { return owner.issued(slot.callback.ticket()); });
     }
 
+    /// A dispatch that is running stops after the listener it is calling, even if that one adds others.
     void removeAll() {
         removeIf([](const Slot&) { return true; });
+        list_.reset(); // a running dispatch keeps walking the old list, now empty of live slots
     }
 
     std::size_t numListeners() const {

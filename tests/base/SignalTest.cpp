@@ -73,10 +73,15 @@ TEST_F(SignalTest, AListenerTakesAllValuesOrNoneAndRemovingAllEndsTheDispatch) {
     valued.add(scope, [&](const std::string& text, int number) { heard += text + std::to_string(number); });
     valued.add(scope, this, &SignalTest::p);
     valued.dispatch("a", 1);
-    valued.add(scope, [&] { valued.removeAll(); });
-    valued.add(scope, this, &SignalTest::q);
+    valued.add(scope, [&] {
+        valued.removeAll();
+        valued.add(scope, this, &SignalTest::q);
+    });
+    valued.add(scope, [&] { heard += 'X'; });
     valued.notify();
     EXPECT_EQ(heard, "a1P0P");
+    valued.notify();
+    EXPECT_EQ(heard, "a1P0PQ");
 }
 
 TEST_F(SignalTest, DestroyingTheSignalEndsItsDispatch) {

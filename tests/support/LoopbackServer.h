@@ -1,12 +1,16 @@
 #pragma once
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,16 +27,11 @@ public:
         bool neverAnswers = false;
     };
 
-    LoopbackServer() {
-        std::signal(SIGPIPE, SIG_IGN);
-        ::setenv("no_proxy", "*", 1);
-        server_.Get(".*", [this](const auto& request, auto& response) { answer(request, response); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        server_.set_keep_alive_max_count(1);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
+    /// Speaks https, with a certificate that it has signed itself and that no client should believe.
+    struct SelfSigned {};
+
+    LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
+    explicit LoopbackServer(SelfSigned) : LoopbackServer(selfSignedServer(), "https") {}
 
     ~LoopbackServer() {
         {
@@ -40,11 +39,11 @@ public:
             stopping_ = true;
         }
         stop_.notify_all();
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
 
     /// Returns the page's address.
     std::string serve(const std::string& path, Page page) {
@@ -63,6 +62,40 @@ public:
     static std::string deadUrl(const std::string& path) { return "http://127.0.0.1:1" + path; }
 
 private:
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+        : server_(std::move(server)), scheme_(std::move(scheme)) {
+        std::signal(SIGPIPE, SIG_IGN);
+        ::setenv("no_proxy", "*", 1);
+        server_->Get(".*", [this](const auto& request, auto& response) { answer(request, response); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        server_->set_keep_alive_max_count(1);
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running())
+            std::this_thread::yield();
+    }
+
+    /// With a key and a certificate made afresh. The server holds references to both.
+    static std::unique_ptr<httplib::Server> selfSignedServer() {
+        constexpr long VALIDITY = 3600; // s
+        const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+        const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+        if (!key || !certificate)
+            throw std::runtime_error("cannot make a key and a certificate");
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), VALIDITY);
+        X509_NAME* const name = X509_get_subject_name(certificate.get());
+        const auto* const host = reinterpret_cast<const unsigned char*>("127.0.0.1");
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_set_pubkey(certificate.get(), key.get());
+        if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0)
+            throw std::runtime_error("cannot sign the certificate");
+        auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+        if (!server->is_valid())
+            throw std::runtime_error("cannot serve with that certificate");
+        return server;
+    }
+
     void answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex_);
         requests_.push_back(request.path);
@@ -75,7 +108,8 @@ private:
             response.set_header("Location", page.location);
     }
 
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;

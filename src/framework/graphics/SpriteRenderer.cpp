@@ -25,7 +25,11 @@ Rect visibleArea(const Bitmap& bitmap) {
 }
 
 void advanceNestedClips(const PictureContainer& container) {
-    for (const PicturePtr& child : container.children()) {
+    // A clip's next frame may take a child from this very container.
+    const std::vector<PicturePtr> children(container.children().begin(), container.children().end());
+    for (const PicturePtr& child : children) {
+        if (child->parent() != &container)
+            continue; // taken by a clip before it, which has advanced it already
         if (auto* clip = dynamic_cast<PictureClip*>(child.get()); clip && clip->totalFrames() > 1)
             clip->gotoAndStop(clip->currentFrame() % clip->totalFrames() + 1);
         if (const auto* inner = dynamic_cast<const PictureContainer*>(child.get()))

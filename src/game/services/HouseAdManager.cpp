@@ -6,6 +6,8 @@
 #include "game/data/Product.h"
 #include "game/services/HouseAdInterstitial.h"
 
+#include <utility>
+
 namespace vrombo {
 namespace {
 
@@ -21,9 +23,11 @@ HouseAdManager& HouseAdManager::instance() {
 
 void HouseAdManager::init() {
     const std::string& advertURL = Product::instance().houseAdUrl;
-    if (advertURL.empty())
+    if (listed_ || advertURL.empty())
         return;
     const auto onList = [this](const SafeXMLLoader& loader) {
+        if (std::exchange(listed_, true))
+            return; // a second request that was already under way
         adverts_ = readHouseAdList(*loader.xml());
         ready.notify();
     };

@@ -12,7 +12,7 @@ class HouseAdManager {
 public:
     static HouseAdManager& instance();
 
-    /// Requests the list, unless the product has no house-ad address.
+    /// Requests the list, unless the product has no house-ad address or the list has been read already.
     void init();
 
     /// The next ad of the rotation, valid for the whole run; null while the rotation is empty.
@@ -36,6 +36,8 @@ private:
     void setPicture(const std::string& textureKey, const TexturePtr& texture);
 
     std::vector<HouseAdvertVO> adverts_;
+    /// Set once the list has been read: the menu's turn and the overlay hold on to its ads.
+    bool listed_ = false;
     std::size_t advertsPos_ = 0;
     AssetManager assets_;
     Scope listRequest_;

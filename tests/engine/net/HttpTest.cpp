@@ -33,8 +33,10 @@ TEST_F(HttpTest, FollowsARedirectToTheBody) {
 }
 
 TEST_F(HttpTest, EveryFailureEndsInOneErrorWithoutABody) {
+    LoopbackServer untrusted{LoopbackServer::SelfSigned{}};
     const std::pair<std::string, std::string> cases[] = {
         {LoopbackServer::deadUrl("/"), "connect"},
+        {untrusted.serve("/secure", {"secret"}), "certificate"},
         {server.serve("/broken", {"sorry", 500}), "500"},
         {server.serve("/huge", {std::string(Http::MAX_BODY_SIZE + 1, 'x')}), "larger"},
         {server.serve("/to-file", {"", 302, "file:///etc/passwd"}), "protocol"},

@@ -73,8 +73,13 @@ TEST(SpriteRenderer, NestedClipsRunOnAndLoopWhileAnAnimationIsRendered) {
     const auto blinker = std::make_shared<PictureClip>();
     blinker->addFrame({box({0, 0, 1, 1})});
     blinker->addFrame({box({0, 0, 1, 2})});
+    const PicturePtr token = box({0, 0, 1, 1});
+    const auto taker = std::make_shared<PictureClip>(); // takes the token from beside it
+    taker->addFrame({});
+    taker->addFrame({token});
     const auto holder = std::make_shared<PictureContainer>();
-    holder->addChild(blinker);
+    for (const PicturePtr& child : {token, PicturePtr(taker), PicturePtr(blinker)})
+        holder->addChild(child);
     const auto clip = std::make_shared<PictureClip>();
     for (const double width : {1, 2, 3})
         clip->addFrame({holder, box({0, 0, width, 1})});

@@ -34,10 +34,15 @@ protected:
     TempDir scratch;
 };
 
-TEST_F(Program, EndsWithAMessageAndAFailureWhenItCannotStart) {
+TEST_F(Program, EndsWithALineThatSaysWhyAndAFailureWhenItCannotStart) {
+    const auto failsSaying = [this](const std::string& environment, const std::string& reason) {
+        EXPECT_EQ(shell(environment + " " + commandLine()), 1) << environment;
+        EXPECT_THAT(output(), testing::MatchesRegex("vrombo: [^\n]*" + reason + "[^\n]*\n")) << environment;
+    };
+    failsSaying("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "no display");
+    failsSaying("SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0", "OpenGL ES 3"); // Mesa's way to offer less
     app.write("data/car.xml", "<data");
-    EXPECT_EQ(shell("SDL_VIDEODRIVER=offscreen " + commandLine()), 1);
-    EXPECT_THAT(output(), testing::HasSubstr("data/car.xml"));
+    failsSaying("SDL_VIDEODRIVER=offscreen", "data/car.xml");
 }
 
 TEST_F(Program, IsPlayedInAWindowByMouseAndKeys) {

@@ -118,6 +118,21 @@ TEST_F(HouseAdsTest, TheRotationWrapsAndPassesOverTheGameItself) {
         EXPECT_EQ(manager.getAd()->adurl, expected);
 }
 
+TEST_F(HouseAdsTest, TheListIsReadOnceSoTheAdsHandedOutStayValid) {
+    int lists = 0;
+    manager.ready.add(scope, [&] { ++lists; });
+    launchWith(ad("1", "P"));
+    manager.init();
+    settle();
+    HouseAdvertVO* const handedOut = manager.getAd();
+
+    launchWith(ad("1", "Q"));
+    settle();
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(manager.getAd(), handedOut);
+    EXPECT_EQ(handedOut->adurl, "P");
+}
+
 TEST_F(HouseAdsTest, AnAdGoesFromTheServerThroughTheOverlayToTheStore) {
     launchWith(ad("1", "org.example.other&amp;x=1 2", server.serve("/big.sale.png", {png(1600, 480)})));
     enterMenu();
