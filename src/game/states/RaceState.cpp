@@ -1,5 +1,6 @@
 #include "game/states/RaceState.h"
 
+#include "base/Log.h"
 #include "engine/app/Device.h"
 #include "framework/gamecore/StateManager.h"
 #include "game/data/GameConfig.h"
@@ -143,6 +144,7 @@ void RaceState::processStunt(int flips) {
 }
 
 void RaceState::processDie() {
+    logDebug("RaceState::processDie>>");
     if (!finished_)
         gui_->processDie();
     silenceEngineTone();
@@ -161,6 +163,7 @@ void RaceState::processFinish() {
 void RaceState::review() {
     if (finished_ || paused_ || !playerCar_->dead)
         return;
+    logDebug("RaceState::review>>safe point {}", playerCar_->safeId);
     playerCar_->review();
     gui_->processReview();
     if (playerCar_->safeId >= 0) {
@@ -175,6 +178,7 @@ void RaceState::review() {
 void RaceState::setPaused(bool value) {
     if (finished_)
         return;
+    logDebug("RaceState::setPaused>>{}", value);
     paused_ = value;
     gui_->showPause(paused_);
     if (paused_) {
