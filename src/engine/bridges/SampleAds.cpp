@@ -47,10 +47,12 @@ std::shared_ptr<TextField> addText(Sprite& parent, const Rect& area, std::string
     return field;
 }
 
-/// The full-screen card that the interstitial and the video share.
+/// The full-screen card that the interstitial and the video share. Like a real full-screen ad, it takes the keys
+/// as well as the touches while it is up, so that nothing behind it is driven or left.
 std::shared_ptr<Sprite> addCard(std::string_view title) {
     const double width = screenWidth();
     auto card = addScreen();
+    device().keyDown.add(card->scope(), [](KeyEvent& event) { event.stopPropagation(); });
     addBox(*card, {0, 0, width, SCREEN_HEIGHT}, BACKDROP);
     addText(*card, {0, 140, width, 70}, title, 48, ACCENT);
     addText(*card, {0, 210, width, 30}, "A stand-in: the game is connected to no ad service", 20, TEXT);

@@ -3,6 +3,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/HeadlessDevice.h"
+#include "engine/bridges/SampleAds.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
 
@@ -94,6 +95,22 @@ TEST(Device, TheOverlayTakesTouchesFirstInScreenPixels) {
     device.tap({99, 99});
     device.tap({101, 99});
     EXPECT_THAT(hits, ElementsAre("overlay", "stage"));
+}
+
+TEST(Device, ASampleFullScreenAdTakesTheKeysUntilItIsClosed) {
+    HeadlessDevice device;
+    Scope scope;
+    int heard = 0;
+    bool closed = false;
+    device.stage().keyDown.add(scope, [&](const KeyEvent&) { ++heard; });
+    showSampleInterstitial({scope, [&] { closed = true; }});
+
+    device.tapKey(keys::SPACE);
+    EXPECT_EQ(heard, 0);
+    device.tap({400, 240});
+    EXPECT_TRUE(closed);
+    device.tapKey(keys::SPACE);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
