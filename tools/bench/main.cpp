@@ -109,7 +109,8 @@ int main(int argc, char** argv) try {
     const std::vector<Survey> surveys = surveyAll(levels);
     const std::vector<Replay> fullest = fullestOfEachWorld(surveys);
     printUpdate(std::ranges::max(surveys, {}, &Survey::update).replay);
-    fmt::print("draw_calls={}\n", std::ranges::max(surveys, {}, &Survey::drawCalls).drawCalls);
+    const Survey& busiest = std::ranges::max(surveys, {}, &Survey::drawCalls);
+    fmt::print("busiest={}\ndraw_calls={}\n", busiest.replay.level().text(), busiest.drawCalls);
     printFrames(fullest);
     printLength(surveys.front().replay); // a plain one: among more machines a recorded ride can go another way
     printLoads(fullest);

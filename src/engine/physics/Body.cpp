@@ -96,6 +96,8 @@ void Body::setType(BodyType type) {
         native.w = 0;
     }
     updateMass();
+    for (const auto& shape : shapes_)
+        shape->updateBroadFilter();
 
     if (space)
         space->attach(*this);

@@ -11,10 +11,16 @@
 namespace vrombo::physics {
 namespace {
 
-// The solver has one filter per shape, which spares it most hopeless pairs: its low half holds the collision bits,
-// folded, and these two let sensors and fluids meet solids. The exact test comes when two shapes touch.
-constexpr cpBitmask ZONE = 1U << 16;
-constexpr cpBitmask FELT_BY_ZONES = 1U << 17;
+// The solver has one filter per shape, which spares it most hopeless pairs before it looks at their outlines: its low
+// half holds the collision bits, folded, and the bits above let sensors and fluids meet the solids that feel them. The
+// exact test comes when two shapes touch.
+constexpr cpBitmask SENSOR_ZONE = 1U << 16;
+constexpr cpBitmask FLUID_ZONE = 1U << 17;
+constexpr cpBitmask FELT_BY_SENSORS = 1U << 18;
+constexpr cpBitmask FELT_BY_FLUIDS = 1U << 19;
+/// Shared by the shapes of every body that is not dynamic: two of those never interact. A ring of teeth turning over
+/// the ground or through a trigger would otherwise have each of its pieces tested against them in every step.
+constexpr cpGroup FIXED = 1;
 
 constexpr cpBitmask fold(std::uint32_t bits) {
     return (bits | bits >> 16) & 0xFFFF;
@@ -115,13 +121,16 @@ void Shape::translate(Vec2 offset) {
 
 void Shape::updateBroadFilter() {
     cpShapeFilter& broad = native_->shape->filter;
-    if (interactionType() != InteractionType::Collision) {
-        broad = {CP_NO_GROUP, ZONE, FELT_BY_ZONES};
-        return;
+    const cpGroup group = body_.isDynamic() ? CP_NO_GROUP : FIXED;
+    switch (interactionType()) {
+    case InteractionType::Sensor: broad = {group, SENSOR_ZONE, FELT_BY_SENSORS}; return;
+    case InteractionType::Fluid: broad = {group, FLUID_ZONE, FELT_BY_FLUIDS}; return;
+    case InteractionType::Collision: break;
     }
     const Filter& exact = def_.filter;
-    const bool felt = (exact.sensor.group | exact.fluid.group) != 0;
-    broad = {CP_NO_GROUP, fold(exact.collision.group) | (felt ? FELT_BY_ZONES : 0), fold(exact.collision.mask) | ZONE};
+    const cpBitmask felt =
+        (exact.sensor.group != 0 ? FELT_BY_SENSORS : 0) | (exact.fluid.group != 0 ? FELT_BY_FLUIDS : 0);
+    broad = {group, fold(exact.collision.group) | felt, fold(exact.collision.mask) | SENSOR_ZONE | FLUID_ZONE};
 }
 
 } // namespace vrombo::physics
