@@ -53,6 +53,8 @@ TexturePtr Texture::fromBitmap(Bitmap bitmap, double scale) {
 TexturePtr Texture::frame(const AtlasFrame& frame) const {
     const auto [width, height] = surface_->size();
     const Rect& region = frame.region;
+    // Asked this way round so that a frame with NaN in it fails too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 && region.right() <= width &&
           region.bottom() <= height))
         throw Error("a frame of {} x {} at {}, {} is not inside its picture of {} x {}", region.width, region.height,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace vrombo {
 namespace {
@@ -21,7 +22,9 @@ Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 Pixel Pixel::of(Color color, double alpha) {
     const double opacity = alpha > 0 ? std::min(alpha, 1.0) : 0;
-    const auto channel = [opacity](Color value) { return static_cast<std::uint8_t>((value & 0xFF) * opacity + 0.5); };
+    const auto channel = [opacity](Color value) {
+        return static_cast<std::uint8_t>(std::lround((value & 0xFF) * opacity));
+    };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 

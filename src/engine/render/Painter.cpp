@@ -3,6 +3,8 @@
 #include "engine/display/Texture.h"
 #include "engine/render/Surface.h"
 
+#include <cmath>
+
 namespace vrombo {
 namespace {
 
@@ -153,7 +155,9 @@ void Painter::drawQuad(Surface& surface, VertexQuad quad) {
 /// With premultiplied alpha, a colour without alpha adds its light and hides nothing, so adding needs no draw call of
 /// its own.
 Pixel Painter::shade(Pixel tint) const {
-    const auto fade = [this](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * state_.alpha + 0.5); };
+    const auto fade = [this](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::lround(channel * state_.alpha));
+    };
     return {fade(tint.r), fade(tint.g), fade(tint.b), fade(state_.blendMode == BlendMode::Add ? 0 : tint.a)};
 }
 

@@ -54,8 +54,9 @@ GLuint compile(GLenum kind, std::initializer_list<const char*> sources) {
     return shader;
 }
 
+/// How the vertex calls take an offset into the bound buffer.
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 bool driverSays(GLenum topic, std::string_view word) {
