@@ -9,4 +9,5 @@ install_packages all
 install_missing clang-tidy-16 # version 14 cannot read the standard library's ranges
 build release vrombo
 [ $# -gt 0 ] || set -- src tools tests
-find "$@" -name '*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 --quiet -p build/release
+# The fuzzers' entry point is built only by the fuzz preset, so the release build has no command line for it.
+find "$@" -name '*.cpp' ! -path tests/fuzz/main.cpp | xargs -P "$(nproc)" -n 1 clang-tidy-16 --quiet -p build/release
