@@ -21,6 +21,9 @@ constexpr double SLEEP_SPEED = 1; // px/s
 constexpr double SLEEP_TIME = 1;  // s
 /// A point on an outline is under its shape, despite rounding.
 constexpr double POINT_TOLERANCE = 1e-6; // px
+/// Far beyond any world's pull, and far short of a pull whose speed after one step overflows the solver's products,
+/// which it then aborts on.
+constexpr double MAX_GRAVITY = 1e6; // px/s^2
 
 void makeSolver(NativeSpace& native, Vec2 gravity) {
     const MutedStdout muted; // the packaged library prints a banner with its first space
@@ -76,7 +79,9 @@ Vec2 Space::gravity() const {
 }
 
 void Space::setGravity(Vec2 value) {
-    if (requireFinite(value, "gravity") == gravity())
+    if (requireFinite(value, "gravity").length() > MAX_GRAVITY)
+        throw Error("gravity must be at most {} px/s^2, not ({}, {})", MAX_GRAVITY, value.x, value.y);
+    if (value == gravity())
         return;
     native_->space->gravity = toNative(value);
     for (const BodyPtr& body : bodies_)

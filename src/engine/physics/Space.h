@@ -35,7 +35,7 @@ public:
     Space& operator=(const Space&) = delete;
     ~Space();
 
-    /// In px/s^2; none at first.
+    /// In px/s^2; none at first, and at most a million.
     Vec2 gravity() const;
     void setGravity(Vec2 value);
 

@@ -49,6 +49,7 @@ void PreRaceState::prepareWorld() {
             VekGameCore::instance().restart();
         else
             RaceWorld::build();
+        VekGameCore::instance().start(); // the physics may refuse the level's gravity
     } catch (const Error& error) {
         RaceWorld::release();
         giveUp(error.what());
@@ -59,9 +60,7 @@ void PreRaceState::prepareWorld() {
 
 void PreRaceState::startRace() {
     Sounds::instance().playGameTrack();
-    VekGameCore& world = VekGameCore::instance();
-    world.start();
-    RacesData::data.camera = &world.view().raceCamera;
+    RacesData::data.camera = &VekGameCore::instance().view().raceCamera;
     states().start(StateName::RACE, true);
     SmallPreloader::instance().hide();
 }

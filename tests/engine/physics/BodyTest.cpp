@@ -167,6 +167,7 @@ TEST_F(Bodies, BadInputIsAnErrorThatLeavesTheSpaceSound) {
     EXPECT_THROW(body->applyImpulse({1, 1}, {NOT_A_NUMBER, 0}), Error);
     EXPECT_THROW(space.add(*Body::create(BodyType::Dynamic)), Error);
     EXPECT_THROW(space.rayCast({{}, {}, 10}), Error);
+    EXPECT_THROW(space.setGravity({0, 1e308}), Error); // finite, but a step's speed would overflow
     EXPECT_THROW(PivotJoint(*body, *body, {}), Error);
     EXPECT_THROW(AngleJoint(space.world(), *body, 1, 0), Error);
     EXPECT_THROW(MotorJoint(space.world(), *body, NOT_A_NUMBER), Error);

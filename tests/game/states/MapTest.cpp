@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "game/GameTest.h"
+#include "game/data/LevelFiles.h"
 #include "game/gui/map/LevelMapGUI.h"
 #include "game/gui/map/LockButton.h"
 #include "game/gui/map/SwipeLayer.h"
@@ -137,6 +138,18 @@ TEST_F(Map, ARaceThatLacksItsArtLeadsBackToTheMapAndCanBeTriedAgain) {
     game.advance(0.6);
     game.tap(marker(1));
     EXPECT_EQ(levelStarted(), 1);
+}
+
+TEST_F(Map, ARaceWhoseWorldCannotStartLeadsBackToTheMap) {
+    app.write(levelPath(CAMPAIGN, 1), R"({"settings": {"gravityY": 1e308, "theme": 0, "prizes": "30,40,50"},
+        "layers": [[{"className": "GroundPather", "params": {"x": 0, "y": 0, "physic": true,
+                        "vertices": [{"x": 0, "y": 0}, {"x": 9000, "y": 0}]}},
+                    {"className": "PlayerWP", "params": {"x": 600, "y": -40}}]]})");
+    game.openMap(CAMPAIGN);
+    const ErrorCapture errors;
+    game.tap(marker(1));
+    game.waitFor("Level could not be loaded");
+    EXPECT_THAT(errors.lines, Contains(HasSubstr("gravity")));
 }
 
 TEST_F(Map, BackLeadsToTheMenuAtAnyMomentOfTheMapsOrTheShopsLoad) {
