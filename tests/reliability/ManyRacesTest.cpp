@@ -5,6 +5,7 @@
 #include "game/data/Inventory.h"
 #include "game/gui/ingame/FinishGUI.h"
 #include "game/race/bike/BikeObject.h"
+#include "game/sounds/Sounds.h"
 #include "game/states/Routes.h"
 #include "reliability/Trial.h"
 #include "support/PlayedGame.h"
@@ -80,6 +81,9 @@ protected:
     std::map<std::string, std::size_t> census() {
         race(shippedLevels().front(), 2);
         game.advance(10);
+        // A software renderer holds the pictures of past frames until it reuses their places, and with threads of its
+        // own it opens more of them whenever it is busy, so it keeps more or less by chance. A new context frees them.
+        game.loseContext();
         const physics::Space& space = TorsaPhysics::space();
         return {
             {"textures", Surface::liveCount()},
@@ -91,6 +95,7 @@ protected:
             {"focus listeners", game.activated.numListeners() + game.deactivated.numListeners()},
             {"animations", game.clock().size()},
             {"channels", game.audio().mixer().channelCount()},
+            {"sounds", Sounds::instance().tracksMgr.soundCount() + Sounds::instance().sfxMgr.soundCount()},
         };
     }
 

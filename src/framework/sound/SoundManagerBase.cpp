@@ -1,6 +1,9 @@
 #include "framework/sound/SoundManagerBase.h"
 
+#include "engine/app/Device.h"
 #include "engine/assets/AssetManager.h"
+
+#include <algorithm>
 
 namespace vrombo {
 
@@ -21,6 +24,15 @@ Snd& SoundManagerBase::snd(const std::string& address, double volume, bool singl
     loader->enqueue(address);
     loader->load(downloads_, [] {});
     return snd([loader, name = assetName(address)] { return loader->getSound(name); }, volume, single, loop);
+}
+
+void SoundManagerBase::remove(Snd& sound) {
+    sound.dispose();
+    const auto found = std::ranges::find(sounds_, &sound, &std::unique_ptr<Snd>::get);
+    if (found == sounds_.end())
+        return;
+    device().graveyard().bury(std::move(*found));
+    sounds_.erase(found);
 }
 
 void SoundManagerBase::dispose() {

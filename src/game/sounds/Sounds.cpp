@@ -158,7 +158,7 @@ void Sounds::menuClear() {
     menu_.load.cancel();
     menu_.ready.removeAll();
     menu_.state = Set::State::Absent;
-    menuTrack_.snd->dispose();
+    tracksMgr.remove(*menuTrack_.snd); // the next visit to the menu makes another
     menuTrack_ = {&silence_};
 }
 

@@ -113,6 +113,20 @@ TEST_F(SndTest, AKeptChannelStaysSafeAfterItsSoundIsGone) {
     EXPECT_EQ(level(), 0);
 }
 
+TEST_F(SndTest, ARemovedSoundFallsSilentAndLeavesTheGroupAtTheEndOfTheFrame) {
+    Snd& kept = group.snd(sound);
+    Snd& removed = group.snd(sound, 1, true, true);
+    removed.play();
+    group.remove(removed);
+    group.remove(removed);
+    EXPECT_EQ(group.soundCount(), 1u);
+    EXPECT_EQ(level(), 0);
+
+    group.setVolume(0.5); // would touch the freed sound if the group still held it
+    kept.play();
+    EXPECT_FLOAT_EQ(level(), 0.25f * 0.5f);
+}
+
 TEST_F(SndTest, ASoundGivenByItsAddressPlaysOnceItHasArrived) {
     writeFile(dir / "horn.mp3", encodeMp3(sineFrames(440, 0.2)));
     Snd& snd = group.snd("horn.mp3");
