@@ -21,11 +21,13 @@ Batcher::Batcher() {
 void Batcher::clear() {
     quads_.clear();
     runs_.clear();
+    split_ = false;
 }
 
 void Batcher::add(const Material& material, const VertexQuad& quad, const Rect& bounds) {
-    if (!endsWith(material))
+    if (split_ || !endsWith(material))
         runs_.push_back({.material = material, .firstQuad = quads_.size()});
+    split_ = false;
     Run& run = runs_.back();
     ++run.quadCount;
     run.bounds = run.bounds.united(bounds);

@@ -13,6 +13,9 @@ public:
     void clear();
     /// `bounds` is the box around `quad`.
     void add(const Material& material, const VertexQuad& quad, const Rect& bounds);
+    /// The next quadrilateral starts a run of its own even if it is of the same material, so that the bounds of one
+    /// shape do not grow over the shapes that happen to follow it in that material.
+    void split() { split_ = true; }
     /// Whether the last quadrilateral was of this material.
     bool endsWith(const Material& material) const { return !runs_.empty() && runs_.back().material == material; }
 
@@ -20,7 +23,7 @@ public:
     const DrawList& sort();
 
 private:
-    /// Quadrilaterals of one material that came one after the other.
+    /// Quadrilaterals of one material that came one after the other, and from one shape if it asked for that.
     struct Run {
         Material material;
         std::size_t firstQuad = 0;
@@ -34,6 +37,7 @@ private:
     std::vector<VertexQuad> quads_;
     std::vector<Run> runs_;
     DrawList list_;
+    bool split_ = false;
 };
 
 } // namespace vrombo

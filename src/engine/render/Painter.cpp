@@ -137,6 +137,7 @@ void Painter::drawMesh(const Mesh& mesh, const Texture* texture, Wrap wrap, Pixe
         material_.blended = true;
     else if (mesh.bounds().width * mesh.bounds().height * area >= MIN_UNTINTED_FILL_AREA)
         dropTintIfWorthIt(mesh.bounds(), color);
+    batcher_.split(); // a shape of a level can lie far from the one before it in the same texture
     for (const Mesh::Chunk& chunk : mesh.chunks()) {
         if (!chunk.bounds.intersects(view))
             continue;

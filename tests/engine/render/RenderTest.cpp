@@ -182,6 +182,24 @@ TEST_F(Render, LikeThingsShareADrawCallUnlessThatWouldPutOneUnderAnother) {
     EXPECT_EQ(device.drawCalls(), 3);
 }
 
+TEST_F(Render, ShapesInARowOfOneTextureHoldBackOnlyWhatEachOfThemOverlaps) {
+    const TexturePtr tile = Texture::fromBitmap(quarters());
+    const TexturePtr line = Texture::fromBitmap(Bitmap(10, 10, Pixel::of(BLUE)));
+    const auto square = [](double x, double y) { return Polygon{{x, y}, {x + 50, y}, {x + 50, y + 50}, {x, y + 50}}; };
+    const auto shape = stage.add<Shape>();
+    shape->fill(square(0, 0), tile, {});
+    shape->stroke(Polygon{{0, 25}, {50, 25}}, line);
+    shape->stroke(Polygon{{300, 250}, {390, 250}}, line);
+    // Inside the box around both strokes, yet under neither, so it may go with the first fill.
+    shape->fill(square(200, 100), tile, {});
+
+    const Bitmap shot = device.screenshot();
+    EXPECT_THAT(shot.at(5, 25), Is(BLUE));
+    EXPECT_THAT(shot.at(205, 105), Is(RED));
+    EXPECT_THAT(shot.at(305, 250), Is(BLUE));
+    EXPECT_EQ(device.drawCalls(), 2);
+}
+
 TEST_F(Render, APictureThatVanishesBeforeItIsDrawnIsReportedOnce) {
     savePng(quarters(), dir / "gone.png");
     stage.add<Image>(Texture::fromFile(dir / "gone.png"));
