@@ -79,7 +79,15 @@ void printFrames(const std::vector<Replay>& fullest) {
     fmt::print("rss_mib={:.0f}\n", worst(&Frames::peakMemory));
 }
 
-void printLength(const Replay& replay) {
+/// The first level of the campaign, whose plain ride holds up along ten copies of itself: the rides of most levels
+/// only lead to their own finish.
+void printLength(const std::vector<Survey>& surveys) {
+    const LevelName first{GameData::CAMPAIGN, 1};
+    const auto given = std::ranges::find_if(surveys, [&](const Survey& survey) {
+        return survey.replay.level().zone == first.zone && survey.replay.level().number == first.number;
+    });
+    const Replay replay = given != surveys.end() ? given->replay : tryInCopy([&] { return survey(first); }).replay;
+
     // Each frame time goes against its own run's reference, which takes the machine's load out of the ratio.
     const auto cost = [&](int copies) {
         const Frames run = tryInCopy([&] { return measureFrames(replay, copies); });
@@ -112,7 +120,7 @@ int main(int argc, char** argv) try {
     const Survey& busiest = std::ranges::max(surveys, {}, &Survey::drawCalls);
     fmt::print("busiest={}\ndraw_calls={}\n", busiest.replay.level().text(), busiest.drawCalls);
     printFrames(fullest);
-    printLength(surveys.front().replay); // a plain one: among more machines a recorded ride can go another way
+    printLength(surveys);
     printLoads(fullest);
     fmt::print("app_mib={:.1f}\n", mebibytesIn(bakedAppDir()));
 } catch (const std::exception& error) {
