@@ -96,11 +96,25 @@ void Body::setType(BodyType type) {
         native.w = 0;
     }
     updateMass();
-    for (const auto& shape : shapes_)
-        shape->updateBroadFilter();
+    updateBroadFilters();
 
     if (space)
         space->attach(*this);
+}
+
+void Body::addTags(Tags tags) {
+    tags_ = tags_ | tags;
+    updateBroadFilters();
+}
+
+void Body::clearTags() {
+    tags_ = {};
+    updateBroadFilters();
+}
+
+void Body::updateBroadFilters() {
+    for (const auto& shape : shapes_)
+        shape->updateBroadFilter();
 }
 
 Shape& Body::addCircle(double radius, const ShapeDef& def, Vec2 center) {

@@ -105,8 +105,8 @@ public:
 
     Tags tags() const { return tags_; }
     bool hasTag(Tags tag) const { return tag.matches(tags_); }
-    void addTags(Tags tags) { tags_ = tags_ | tags; }
-    void clearTags() { tags_ = {}; }
+    void addTags(Tags tags);
+    void clearTags();
 
     /// Null while the body is out of the simulation.
     Space* space() const { return space_; }
@@ -129,6 +129,8 @@ private:
     friend struct Native;
 
     Shape& adopt(std::unique_ptr<Shape> shape);
+    /// After a change of its type, its tags, its space or what that space listens for.
+    void updateBroadFilters();
     void updateMass();
     void shapesMoved();
 

@@ -13,7 +13,9 @@ namespace {
 
 // The solver has one filter per shape, which spares it most hopeless pairs before it looks at their outlines: its low
 // half holds the collision bits, folded, and the bits above let sensors and fluids meet the solids that feel them. The
-// exact test comes when two shapes touch.
+// exact test comes when two shapes touch. A sensor's meetings matter only to listeners, so a body that no listener
+// could hear in them is kept out of them: a ring of saw teeth turning through a trigger would otherwise have every
+// tooth tested against it in every step. Fluids push whatever they hold, listened to or not.
 constexpr cpBitmask SENSOR_ZONE = 1U << 16;
 constexpr cpBitmask FLUID_ZONE = 1U << 17;
 constexpr cpBitmask FELT_BY_SENSORS = 1U << 18;
@@ -122,14 +124,19 @@ void Shape::translate(Vec2 offset) {
 void Shape::updateBroadFilter() {
     cpShapeFilter& broad = native_->shape->filter;
     const cpGroup group = body_.isDynamic() ? CP_NO_GROUP : FIXED;
+    const Space* space = body_.space();
+    const bool heardInSensors =
+        !space || Native::of(*space).interactions.mayHear(body_.tags(), InteractionType::Sensor);
     switch (interactionType()) {
-    case InteractionType::Sensor: broad = {group, SENSOR_ZONE, FELT_BY_SENSORS}; return;
+    case InteractionType::Sensor:
+        broad = heardInSensors ? cpShapeFilter{group, SENSOR_ZONE, FELT_BY_SENSORS} : cpShapeFilter{group, 0, 0};
+        return;
     case InteractionType::Fluid: broad = {group, FLUID_ZONE, FELT_BY_FLUIDS}; return;
     case InteractionType::Collision: break;
     }
     const Filter& exact = def_.filter;
-    const cpBitmask felt =
-        (exact.sensor.group != 0 ? FELT_BY_SENSORS : 0) | (exact.fluid.group != 0 ? FELT_BY_FLUIDS : 0);
+    const cpBitmask felt = (exact.sensor.group != 0 && heardInSensors ? FELT_BY_SENSORS : 0) |
+                           (exact.fluid.group != 0 ? FELT_BY_FLUIDS : 0);
     broad = {group, fold(exact.collision.group) | felt, fold(exact.collision.mask) | SENSOR_ZONE | FLUID_ZONE};
 }
 

@@ -16,9 +16,12 @@ constexpr int ITERATIONS = 16;
 constexpr double CONTACT_SLOP = 0.2; // px
 /// The share of any deeper overlap that is left after a second: a fifth of it goes in every 1/120 s.
 const double OVERLAP_LEFT = std::pow(0.8, 120);
-/// Bodies that have all been slower than this for so long fall asleep together.
-constexpr double SLEEP_SPEED = 1; // px/s
-constexpr double SLEEP_TIME = 1;  // s
+/// A body slower than a fall becomes in this time looks at rest: at the usual pull, a third of a pixel a frame.
+/// Without gravity nothing rests.
+constexpr double REST_TIME = 1.0 / 60; // s
+/// Bodies that have all been at rest for so long fall asleep together. A rope bridge that the bike has left swaying
+/// gently would otherwise cost its joints for half a minute.
+constexpr double SLEEP_TIME = 1; // s
 /// A point on an outline is under its shape, despite rounding.
 constexpr double POINT_TOLERANCE = 1e-6; // px
 /// Far beyond any world's pull, and far short of a pull whose speed after one step overflows the solver's products,
@@ -33,7 +36,7 @@ void makeSolver(NativeSpace& native, Vec2 gravity) {
     space.iterations = ITERATIONS;
     space.collisionSlop = CONTACT_SLOP;
     space.collisionBias = OVERLAP_LEFT;
-    space.idleSpeedThreshold = SLEEP_SPEED;
+    space.idleSpeedThreshold = gravity.length() * REST_TIME;
     space.sleepTimeThreshold = SLEEP_TIME;
     handleContacts(native);
 }
@@ -84,6 +87,7 @@ void Space::setGravity(Vec2 value) {
     if (value == gravity())
         return;
     native_->space->gravity = toNative(value);
+    native_->space->idleSpeedThreshold = value.length() * REST_TIME;
     for (const BodyPtr& body : bodies_)
         if (body->isSleeping())
             body->wake();
@@ -162,6 +166,7 @@ void Space::attach(Body& body) {
     for (const auto& shape : body.shapes_)
         cpSpaceAddShape(space, Native::handle(*shape));
     body.space_ = this;
+    body.updateBroadFilters();
     body.wake();
     for (Joint* joint : body.joints_)
         joint->updateSimulated();
@@ -192,7 +197,13 @@ std::span<Body* const> Space::awakeBodies() const {
 }
 
 void Space::addListener(InteractionListener listener) {
+    const bool sensors = listener.type == InteractionType::Sensor;
     native_->interactions.addListener(std::move(listener));
+    if (!sensors)
+        return;
+    world_->updateBroadFilters();
+    for (const BodyPtr& body : bodies_)
+        body->updateBroadFilters();
 }
 
 void Space::step(double time) {

@@ -105,10 +105,12 @@ TEST_F(Bodies, ALightBodyFloatsAtItsDensityAndAHeavyOneSinksAtItsTerminalSpeed) 
     const BodyPtr raft = box(BodyType::Dynamic, {-200, -50}, 100, 20, {.material = {.density = 0.5}});
     raft->setRotation(0.3);
     const BodyPtr stone = ball({200, 50}, 10, {.material = {.density = 4}});
+    const BodyPtr pebble = ball({300, 50}, 10, {.material = {.density = 2.05}}); // too slow to be seen to move
     run(8);
     EXPECT_NEAR(raft->position().y, -5, 0.2); // a quarter of it under water
     EXPECT_NEAR(raft->rotation(), 0, 0.01);
     EXPECT_NEAR(stone->velocity().y, GRAVITY * (4 - 2) / 8, 10);
+    EXPECT_NEAR(pebble->velocity().y, GRAVITY * (2.05 - 2) / 8, 0.5);
 }
 
 TEST_F(Bodies, OnlyAContinuousWheelNeverPassesThroughAThinPlank) {

@@ -97,6 +97,22 @@ TEST_F(Joints, ABridgeOfTwentyPlanksCarriesABike) {
                   1);
 }
 
+TEST_F(Joints, ABridgeLeftSwayingFallsAsleep) {
+    std::vector<BodyPtr> planks;
+    for (int i = 0; i < 12; ++i)
+        planks.push_back(box(BodyType::Dynamic, {30 + i * 60.0, 0}, 60, 10));
+    std::vector<std::unique_ptr<PivotJoint>> hinges;
+    hinges.push_back(std::make_unique<PivotJoint>(space.world(), *planks.front(), Vec2{0, 0}));
+    for (std::size_t i = 1; i < planks.size(); ++i)
+        hinges.push_back(std::make_unique<PivotJoint>(*planks[i - 1], *planks[i], Vec2{i * 60.0, 0}));
+    hinges.push_back(std::make_unique<PivotJoint>(*planks.back(), space.world(), Vec2{700, 0})); // slack
+    planks[6]->applyImpulse({0, 2000}, planks[6]->position());
+
+    run(30);
+    EXPECT_TRUE(space.awakeBodies().empty());
+    EXPECT_GT(planks[6]->position().y, 20); // it sags, and has not frozen where it began
+}
+
 TEST_F(Joints, ALoopWhoseLimitsContradictEachOtherStaysCalm) {
     const Vec2 corners[] = {{0, 0}, {10, -30}, {40, -40}, {60, -20}, {50, 0}};
     std::deque<PivotJoint> hinges;

@@ -65,6 +65,24 @@ TEST_F(Listeners, AnInteractionLastsThroughSleepAndEndsWhenABodyLeavesTheSpace) 
     EXPECT_EQ(events, "begin end begin ");
 }
 
+TEST_F(Listeners, ABodyInASensorIsHeardAsSoonAsItGetsATagOrAListenerThatNamesIt) {
+    floor();
+    const BodyPtr body = crate({0, -10});
+    const BodyPtr other = crate({30, -10});
+    run(0.5);
+    EXPECT_EQ(events, "");
+
+    body->addTags(MOVER);
+    run(STEP);
+    EXPECT_EQ(events, "begin ");
+
+    constexpr Tags OTHER = Tags::single(2);
+    other->addTags(OTHER);
+    space.addListener({Begin, InteractionType::Sensor, OTHER, ZONE, [&](const Interaction&) { events += "other "; }});
+    run(STEP);
+    EXPECT_EQ(events, "begin other ");
+}
+
 TEST_F(Listeners, MayRemoveAddSwitchAndQuery) {
     const BodyPtr lamp = crate({500, 0});
     PivotJoint hook(space.world(), *lamp, {500, 0});

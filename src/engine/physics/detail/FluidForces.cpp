@@ -45,6 +45,8 @@ void FluidForces::apply(const Shape& fluid, const Shape& solid, Vec2 gravity, do
         return;
 
     cpBody* body = Native::handle(solid.body());
+    // However slowly it sinks or bobs, a body that the fluid pushes is not at rest.
+    body->sleeping.idleTime = 0;
     const Vec2 arm = wet.centroid - fromNative(body->p);
     const Vec2 buoyancy = gravity * (-fluid.fluid()->density * wet.area / UNIT_AREA);
     body->f = toNative(fromNative(body->f) + buoyancy);

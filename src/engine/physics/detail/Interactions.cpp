@@ -27,6 +27,12 @@ bool Interactions::Pair::has(InteractionEvent event, std::uint64_t step) const {
     return ended;
 }
 
+bool Interactions::mayHear(Tags tags, InteractionType type) const {
+    return std::ranges::any_of(listeners_, [&](const InteractionListener& listener) {
+        return listener.type == type && (listener.first.matches(tags) || listener.second.matches(tags));
+    });
+}
+
 bool Interactions::isHeard(const Body& a, const Body& b, InteractionType type) const {
     return std::ranges::any_of(listeners_, [&](const InteractionListener& listener) {
         return listener.type == type && (matches(listener, a, b) || matches(listener, b, a));

@@ -14,6 +14,10 @@ class Interactions {
 public:
     void addListener(InteractionListener listener) { listeners_.push_back(std::move(listener)); }
 
+    /// False when no listener for `type` names a body with these tags on either side, so that none of its
+    /// interactions of that type can be heard.
+    bool mayHear(Tags tags, InteractionType type) const;
+
     /// Notes that shapes of the two bodies meet in `step`. True for the first such shapes of a pair that someone
     /// listens for: theirs is the impulse to pass to `setImpulse`.
     bool touch(Body& a, Body& b, InteractionType type, std::uint64_t step);
