@@ -10,13 +10,15 @@ namespace vrombo {
 
 namespace {
 
+/// Far beyond any place, size, speed or force in a level, and far short of one that the physics would overflow on.
+constexpr double MAX_MAGNITUDE = 1e9;
+
 std::optional<double> toNumber(const Value& value) {
     if (const bool* flag = value.get<bool>())
         return *flag ? 1 : 0;
-    if (const std::string* text = value.get<std::string>())
-        return parseNumber(*text);
-    const std::optional<double> number = value.number();
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    const std::string* text = value.get<std::string>();
+    const std::optional<double> number = text ? parseNumber(*text) : value.number();
+    return number && std::abs(*number) <= MAX_MAGNITUDE ? number : std::nullopt;
 }
 
 std::optional<Vec2> toPoint(const Value& value) {
@@ -34,7 +36,7 @@ Error unreadable(std::string_view key, const Value& value, std::string_view expe
 double Params::number(std::string_view key) const {
     if (const std::optional<double> value = toNumber(object_[key]))
         return *value;
-    throw unreadable(key, object_[key], "a finite number");
+    throw unreadable(key, object_[key], "a number between -1e9 and 1e9");
 }
 
 double Params::number(std::string_view key, double fallback) const {
@@ -73,7 +75,7 @@ double Params::rotation() const {
 Vec2 Params::point(std::string_view key) const {
     if (const std::optional<Vec2> value = toPoint(object_[key]))
         return *value;
-    throw unreadable(key, object_[key], "a point with a finite x and y");
+    throw unreadable(key, object_[key], "a point with x and y between -1e9 and 1e9");
 }
 
 std::vector<Vec2> Params::points(std::string_view key, std::size_t minCount) const {
@@ -88,7 +90,7 @@ std::vector<Vec2> Params::points(std::string_view key, std::size_t minCount) con
     for (const Value& entry : *list) {
         const std::optional<Vec2> value = toPoint(entry);
         if (!value)
-            throw Error("point {} of \"{}\" has no finite x and y", result.size(), key);
+            throw Error("point {} of \"{}\" has no x and y between -1e9 and 1e9", result.size(), key);
         result.push_back(*value);
     }
     return result;
