@@ -28,6 +28,10 @@ constexpr double POINT_TOLERANCE = 1e-6; // px
 /// which it then aborts on.
 constexpr double MAX_GRAVITY = 1e6; // px/s^2
 
+double restSpeed(Vec2 gravity) {
+    return gravity.length() * REST_TIME;
+}
+
 void makeSolver(NativeSpace& native, Vec2 gravity) {
     const MutedStdout muted; // the packaged library prints a banner with its first space
     native.space.reset(cpSpaceNew());
@@ -36,7 +40,7 @@ void makeSolver(NativeSpace& native, Vec2 gravity) {
     space.iterations = ITERATIONS;
     space.collisionSlop = CONTACT_SLOP;
     space.collisionBias = OVERLAP_LEFT;
-    space.idleSpeedThreshold = gravity.length() * REST_TIME;
+    space.idleSpeedThreshold = restSpeed(gravity);
     space.sleepTimeThreshold = SLEEP_TIME;
     handleContacts(native);
 }
@@ -87,7 +91,7 @@ void Space::setGravity(Vec2 value) {
     if (value == gravity())
         return;
     native_->space->gravity = toNative(value);
-    native_->space->idleSpeedThreshold = value.length() * REST_TIME;
+    native_->space->idleSpeedThreshold = restSpeed(value);
     for (const BodyPtr& body : bodies_)
         if (body->isSleeping())
             body->wake();

@@ -4,6 +4,8 @@
 #include "base/Math.h"
 #include "base/Text.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace vrombo {
@@ -27,6 +29,8 @@ std::optional<Vec2> toPoint(const Value& value) {
     return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
 }
 
+const std::string IN_RANGE = fmt::format("between {:g} and {:g}", -MAX_MAGNITUDE, MAX_MAGNITUDE);
+
 Error unreadable(std::string_view key, const Value& value, std::string_view expected) {
     return value.isNull() ? Error("\"{}\" is missing", key) : Error("\"{}\" is not {}", key, expected);
 }
@@ -36,7 +40,7 @@ Error unreadable(std::string_view key, const Value& value, std::string_view expe
 double Params::number(std::string_view key) const {
     if (const std::optional<double> value = toNumber(object_[key]))
         return *value;
-    throw unreadable(key, object_[key], "a number between -1e9 and 1e9");
+    throw unreadable(key, object_[key], "a number " + IN_RANGE);
 }
 
 double Params::number(std::string_view key, double fallback) const {
@@ -75,7 +79,7 @@ double Params::rotation() const {
 Vec2 Params::point(std::string_view key) const {
     if (const std::optional<Vec2> value = toPoint(object_[key]))
         return *value;
-    throw unreadable(key, object_[key], "a point with x and y between -1e9 and 1e9");
+    throw unreadable(key, object_[key], "a point with x and y " + IN_RANGE);
 }
 
 std::vector<Vec2> Params::points(std::string_view key, std::size_t minCount) const {
@@ -90,7 +94,7 @@ std::vector<Vec2> Params::points(std::string_view key, std::size_t minCount) con
     for (const Value& entry : *list) {
         const std::optional<Vec2> value = toPoint(entry);
         if (!value)
-            throw Error("point {} of \"{}\" has no x and y between -1e9 and 1e9", result.size(), key);
+            throw Error("point {} of \"{}\" has no x and y {}", result.size(), key, IN_RANGE);
         result.push_back(*value);
     }
     return result;
