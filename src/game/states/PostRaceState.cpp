@@ -118,13 +118,13 @@ void PostRaceState::showResults() {
     results.exit_btn->pressed.add(staying(), [this] { exitToMap(); });
     view().ingameGUI<InGameGUI>()->restart_in_btn->pressed.add(staying(), [this] { restartLevel(); });
     if (checkEventPopup_) {
-        results.touchable = false;
+        results.holdTouches(true);
         device().clock().delayCall(staying(), CYBER_POPUP_DELAY, [this] { showCyberPopup(); });
     }
 }
 
 void PostRaceState::showCyberPopup() {
-    const Callback<> onClose(running(), [] { view().finishGUI<FinishGUI>()->touchable = true; });
+    const Callback<> onClose(running(), [] { view().finishGUI<FinishGUI>()->holdTouches(false); });
     Dialog::open<CyberCompletePopup>(dialogs(), onClose);
 }
 

@@ -248,6 +248,27 @@ TEST_F(PostRace, TheResultsWaitForTheCyberPopupWhoseOkChangesNothing) {
     EXPECT_FALSE(inventory.isSkinAvailable(9));
 }
 
+TEST_F(PostRace, TheResultsWaitForTheCyberPopupThoughTheirAdvertArrivesMeanwhile) {
+    earnTheLastGears(); // the first results of the run, so their advert has yet to load
+    ASSERT_TRUE(game.runUntil([&] { return game.all<Armature>().size() == 1; }));
+    game.step(2);
+    EXPECT_FALSE(results().touchable);
+    game.tapOn(*results().next_btn);
+    game.waitFor("YOU WIN!");
+    EXPECT_EQ(game.state(), "PostRace");
+    EXPECT_FALSE(results().touchable);
+    game.tapText("OK");
+    EXPECT_TRUE(results().touchable);
+
+    // A hold that ends first still leaves the screen waiting for its advert.
+    results().hide();
+    results().setup();
+    results().holdTouches(true);
+    results().holdTouches(false);
+    EXPECT_FALSE(results().touchable);
+    game.waitForResults();
+}
+
 TEST_F(PostRace, LeavingCancelsTheCyberPopupThatIsStillDue) {
     earnTheLastGears();
     game.advance(2.9);

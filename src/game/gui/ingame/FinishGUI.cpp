@@ -88,8 +88,22 @@ void FinishGUI::setup() {
     if (race.improved)
         showBadge(time, BADGE_DELAYS.at(static_cast<std::size_t>(earned)));
 
-    touchable = false;
-    advert_->play([this] { touchable = true; });
+    held_ = false;
+    advertLoading_ = true;
+    takeTouchesWhenFree();
+    advert_->play([this] {
+        advertLoading_ = false;
+        takeTouchesWhenFree();
+    });
+}
+
+void FinishGUI::holdTouches(bool held) {
+    held_ = held;
+    takeTouchesWhenFree();
+}
+
+void FinishGUI::takeTouchesWhenFree() {
+    touchable = !advertLoading_ && !held_;
 }
 
 void FinishGUI::hide() {

@@ -24,6 +24,10 @@ public:
     void setup() override;
     void hide() override;
 
+    /// Keeps the screen from taking touches while `held`, whether or not its advert has come meanwhile. Each showing
+    /// starts without a hold.
+    void holdTouches(bool held);
+
 private:
     /// In the order in which they are earned.
     struct Star {
@@ -41,6 +45,7 @@ private:
     void dropStar(const Star& star, double delay);
     void shake();
     void showBadge(std::string_view time, double delay);
+    void takeTouchesWhenFree();
 
     std::array<Star, 3> stars_;
     std::shared_ptr<Sprite> improved_mc_;
@@ -50,6 +55,8 @@ private:
     std::shared_ptr<TextField> time_txt_;
     std::shared_ptr<BikeAdvert> advert_;
     std::weak_ptr<ShopGUI> shop_;
+    bool advertLoading_ = false;
+    bool held_ = false;
     /// Owns the delayed steps of one showing.
     Scope showing_;
 };
