@@ -31,10 +31,17 @@ SDL_Window* openWindow(Screen::Kind kind, PixelSize size) {
     return window;
 }
 
+/// Whether a video driver was asked for. Some shells and service managers leave the variable set but empty, which
+/// asks for none.
+bool videoDriverChosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return chosen && *chosen;
+}
+
 /// SDL falls back on drivers that show nothing, which only someone who asked for one can want.
 bool fellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !videoDriverChosen();
 }
 
 /// Takes references that are never given back. An unloaded driver leaves its own tables behind, which a leak checker
@@ -60,8 +67,9 @@ Screen::Video::Video(Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
     }
 #ifdef __LINUX__
-    if (!SDL_getenv("XDG_RUNTIME_DIR")) // Wayland cannot work without it, and would say so on the terminal
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    // Wayland cannot work without it, and would say so on the terminal.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !videoDriverChosen())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -40,10 +40,12 @@ protected:
 
 TEST_F(Program, EndsWithALineThatSaysWhyAndAFailureWhenItCannotStart) {
     const auto failsSaying = [this](const std::string& environment, const std::string& reason) {
-        EXPECT_EQ(shell(environment + " " + commandLine()), 1) << environment;
+        constexpr int TIME_LIMIT = 30; // s: a game that wrongly starts would play on unseen
+        EXPECT_EQ(shell(environment + " " + commandLine(TIME_LIMIT)), 1) << environment;
         EXPECT_THAT(output(), testing::MatchesRegex("vrombo: [^\n]*" + reason + "[^\n]*\n")) << environment;
     };
     failsSaying("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "no display");
+    failsSaying("env DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=", "no display"); // as some service managers leave them
     failsSaying("SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0", "OpenGL ES 3"); // Mesa's way to offer less
     app.write("data/car.xml", "<data");
     failsSaying("SDL_VIDEODRIVER=offscreen", "data/car.xml");
