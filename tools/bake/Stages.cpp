@@ -15,6 +15,7 @@ std::vector<Stage> allStages() {
         {"sounds", CODE_STAMP_SOUNDS, planSounds},
         {"art", CODE_STAMP_ART, planArt},
         {"data", CODE_STAMP_DATA, planData},
+        {"house-ads", CODE_STAMP_HOUSE_ADS, planHouseAds},
         {"levels", CODE_STAMP_LEVELS, planLevels},
     };
 }
