@@ -14,11 +14,16 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# install_packages game|all: installs whatever is missing of packages.txt.
+# install_packages game|house-ads|all: installs whatever is missing of packages.txt: what the game needs, that and
+# the section that names scripts/house-ads.sh, or everything.
 install_packages() {
-    local last='$'
-    [ "$1" = all ] || last='/^# Only test.sh/'
-    install_missing $(sed -n "1,${last}p" "$ROOT/packages.txt" | grep -vE '^(#|$)')
+    local lines
+    case $1 in
+    game) lines='1,/^# Only test.sh/p' ;;
+    house-ads) lines='1,/^# Only test.sh/p; /^#.*house-ads\.sh/,/^$/p' ;;
+    all) lines='p' ;;
+    esac
+    install_missing $(sed -n "$lines" "$ROOT/packages.txt" | grep -vE '^(#|$)')
 }
 
 # build PRESET [TARGET...]: configures on first use, then builds.

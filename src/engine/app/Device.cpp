@@ -84,10 +84,12 @@ void Device::stopDisplay() {
 }
 
 void Device::openUrl(const std::string& url) {
-    if (isWebOrStoreAddress(url))
+    if (isWebOrStoreAddress(url)) {
+        logDebug("Device::openUrl>>{}", url);
         launchUrl(url);
-    else
+    } else {
         logError("Device::openUrl>>not a web or store address: \"{}\"", url);
+    }
 }
 
 void Device::update(double seconds) {
