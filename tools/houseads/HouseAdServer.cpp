@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 
 #include <sstream>
-#include <thread>
 
 namespace vrombo::houseads {
 namespace {
@@ -53,18 +52,14 @@ HouseAdServer::HouseAdServer(const fs::path& samples, std::function<void(std::st
         server_->set_logger([log = std::move(log)](const httplib::Request& request, const httplib::Response& answer) {
             log(fmt::format("{} {} {}", request.method, request.path, answer.status));
         });
+    listening_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
-HouseAdServer::~HouseAdServer() = default;
-
-void HouseAdServer::run() {
-    server_->listen_after_bind();
-}
-
-void HouseAdServer::stop() {
+HouseAdServer::~HouseAdServer() {
     while (!server_->is_running()) // a stop before the start would be forgotten
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server_->stop();
+    listening_.join();
 }
 
 void pointGameAt(const fs::path& appDir, const std::string& houseAdUrl) {

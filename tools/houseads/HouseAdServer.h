@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace httplib {
 class Server;
@@ -18,7 +19,8 @@ namespace vrombo::houseads {
 class HouseAdServer {
 public:
     /// `samples` holds the list, "ads.xml", beside the pictures. `log` hears of each request, on the server's threads.
-    /// Takes a free port. Throws an Error that names the file or the address at fault.
+    /// Takes a free port and answers on threads of its own until it is destroyed. Throws an Error that names the file
+    /// or the address at fault.
     explicit HouseAdServer(const std::filesystem::path& samples, std::function<void(std::string_view)> log = {});
     ~HouseAdServer();
     HouseAdServer(const HouseAdServer&) = delete;
@@ -27,15 +29,11 @@ public:
     /// The game's setting "houseAdUrl" for this server, to which the game adds its number.
     std::string houseAdUrl() const { return address_ + "/a/ad/"; }
 
-    /// Answers requests until `stop`.
-    void run();
-    /// From another thread than that of `run`, which may not have begun yet but must be on its way.
-    void stop();
-
 private:
     std::unique_ptr<httplib::Server> server_;
     std::string address_;
     std::string list_;
+    std::thread listening_;
 };
 
 /// Sets "houseAdUrl" in the "data/product.json" of the application directory `appDir`. The file is replaced, not

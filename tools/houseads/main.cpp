@@ -9,7 +9,6 @@
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -52,15 +51,11 @@ int main(int argc, char** argv) try {
     app.add_option("game", game, "The game's command line, after --")->required();
     CLI11_PARSE(app, argc, argv);
 
-    vrombo::houseads::HouseAdServer server(samples,
-                                           [](std::string_view request) { fmt::print(stderr, "ads: {}\n", request); });
+    const vrombo::houseads::HouseAdServer server(
+        samples, [](std::string_view request) { fmt::print(stderr, "ads: {}\n", request); });
     vrombo::houseads::pointGameAt(appDir, server.houseAdUrl());
     fmt::print(stderr, "ads: the list is at {}18\n", server.houseAdUrl());
-    std::jthread serving([&server] { server.run(); });
-
-    const int status = runToEnd(game);
-    server.stop();
-    return status;
+    return runToEnd(game);
 } catch (const std::exception& error) {
     fmt::print(stderr, "vrombo-house-ads: {}\n", error.what());
     return EXIT_FAILURE;

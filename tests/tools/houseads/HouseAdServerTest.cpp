@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
-#include <thread>
 
 namespace vrombo::houseads {
 namespace {
@@ -20,18 +19,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-/// The sample server on a thread of its own, as scripts/house-ads.sh runs it, noting the requests that it answers.
+/// The sample server as scripts/house-ads.sh runs it, noting the requests that it answers.
 class RunningServer {
 public:
-    RunningServer()
-        : server_(bakedAppDir().parent_path() / "house-ads",
-                  [this](std::string_view request) {
-                      const std::lock_guard lock(mutex_);
-                      requests_.emplace_back(request);
-                  }),
-          thread_([this] { server_.run(); }) {}
-    ~RunningServer() { server_.stop(); }
-
     const HouseAdServer& server() const { return server_; }
 
     std::vector<std::string> requests() const {
@@ -42,8 +32,10 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
-    HouseAdServer server_;
-    std::jthread thread_;
+    HouseAdServer server_{bakedAppDir().parent_path() / "house-ads", [this](std::string_view request) {
+                              const std::lock_guard lock(mutex_);
+                              requests_.emplace_back(request);
+                          }};
 };
 
 TEST(SampleHouseAds, TakeTheirTurnsOnTheMenuThroughTheGamesOwnRequestsAndOpenTheirStorePages) {
